@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs with apt-get the Debian 12 packages that Quadrivel needs to build, run
+# and test, when some are missing. Nothing is installed when all are there.
+set -euo pipefail
+paquets=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxrandr-dev
+         libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 xvfb xauth poppler-utils
+         x11-xserver-utils)
+manquants=()
+for p in "${paquets[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
+done
+if [ ${#manquants[@]} -gt 0 ]; then
+  echo "Installation de : ${manquants[*]}"
+  sudo_=""
+  [ "$(id -u)" -eq 0 ] || sudo_="sudo"
+  $sudo_ apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+fi

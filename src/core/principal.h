@@ -1,0 +1,32 @@
+#pragma once
+// The main window's procedures, and the life of the process: display scale,
+// display switch, quitting and restarting.
+#include <string>
+
+// Display scale for a screen of largeur x hauteur pixels at t twips per pixel
+// (t rounded to an integer): min(largeur / 640, hauteur / 480) x t / 15, kept
+// within 1..3.2; the pixel factor is 15 / t, at least 1.
+struct Echelle {
+    float echelle;
+    float facteurpixel;
+};
+Echelle calculerechelle(int largeurpixels, int hauteurpixels, int twipsparpixel);
+
+// Title of the hidden lesson-total menu for a status string; empty when no
+// lesson was finished.
+std::string textetotal(const std::string& etatlecons);
+// Main window captions.
+std::string textetitrefenetre(const std::string& prenom);
+std::string textetitrelecon(const std::string& prenom, int lecon);
+
+void affichertotal();
+void activerbilan();
+void titrefenetre();
+void titrelecon();
+// Switches the display to largeur x hauteur pixels when the marker file
+// "Tail640.oui" can be opened; sets affichagechange.
+void resolution(int largeur, int hauteur);
+// Saves the pupil, shows the summary, restores the display and ends the process.
+void terminer();
+// "Redémarrer le logiciel".
+void redemarrer();

@@ -1,0 +1,65 @@
+#include "core/registre.h"
+
+#include "platform/evenements.h"
+
+#include <map>
+#include <vector>
+
+namespace {
+struct Registre {
+    std::map<std::string, FabriqueEcran> fabriques;
+    std::map<std::string, std::unique_ptr<Ecran>> ouverts;
+};
+Registre& registre() {
+    static Registre r;
+    return r;
+}
+} // namespace
+
+void enregistrerecran(const std::string& nom, FabriqueEcran fabrique) {
+    registre().fabriques[nom] = std::move(fabrique);
+}
+
+Ecran* ouvrirecran(const std::string& nom) {
+    auto& r = registre();
+    if (auto it = r.ouverts.find(nom); it != r.ouverts.end()) return it->second.get();
+    auto f = r.fabriques.find(nom);
+    if (f == r.fabriques.end()) return nullptr;
+    // The factory may itself open or close screens; insert afterwards.
+    auto e = f->second();
+    Ecran* p = e.get();
+    if (p) r.ouverts[nom] = std::move(e);
+    return p;
+}
+
+void fermerecran(const std::string& nom) {
+    auto& r = registre();
+    auto it = r.ouverts.find(nom);
+    if (it == r.ouverts.end()) return;
+    std::shared_ptr<Ecran> e(std::move(it->second));
+    r.ouverts.erase(it);
+    e->cacher();
+    differer([e] {});
+}
+
+bool ecranouvert(const std::string& nom) { return registre().ouverts.count(nom) > 0; }
+
+Ecran* ecran(const std::string& nom) {
+    auto& r = registre();
+    auto it = r.ouverts.find(nom);
+    return it == r.ouverts.end() ? nullptr : it->second.get();
+}
+
+void fermertouslesecrans() {
+    auto& r = registre();
+    while (!r.ouverts.empty()) {
+        auto e = std::move(r.ouverts.begin()->second);
+        r.ouverts.erase(r.ouverts.begin());
+        e->cacher();
+    }
+}
+
+void viderregistre() {
+    fermertouslesecrans();
+    registre().fabriques.clear();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The screen registry: screens open and close one another by name, so that no
+// screen includes another screen's header. The factories are registered in one
+// function at start-up (enregistrerecrans, main window); tests register
+// stand-ins of their own.
+#include <functional>
+#include <memory>
+#include <string>
+
+class Ecran {
+  public:
+    virtual ~Ecran() = default;
+    // Called when the screen is closed, before it is destroyed: hide it at once.
+    virtual void cacher() {}
+};
+
+using FabriqueEcran = std::function<std::unique_ptr<Ecran>()>;
+
+void enregistrerecran(const std::string& nom, FabriqueEcran fabrique);
+// Opens the screen (creates it when it is not open yet) and returns it; nullptr
+// when no screen of that name is registered.
+Ecran* ouvrirecran(const std::string& nom);
+// Closes the screen: it is hidden now and destroyed once the current event is
+// over, so a screen may close itself from its own event handler.
+void fermerecran(const std::string& nom);
+bool ecranouvert(const std::string& nom);
+Ecran* ecran(const std::string& nom); // the open screen, or nullptr
+// Closes every open screen, and destroys them now (program end, restart).
+void fermertouslesecrans();
+// Forgets every factory (tests).
+void viderregistre();

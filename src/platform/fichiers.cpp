@@ -1,0 +1,144 @@
+#include "platform/fichiers.h"
+
+#include "platform/texte.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+std::function<bool(const std::string&)> crochetavantremplacement;
+
+namespace {
+fs::path chemindisque(const std::string& chemin) { return fs::path(utf8(chemin)); }
+
+bool ecrireetvider(const fs::path& p, const std::string& contenu) {
+#ifndef _WIN32
+    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const char* d = contenu.data();
+    size_t reste = contenu.size();
+    while (reste > 0) {
+        ssize_t n = ::write(fd, d, reste);
+        if (n <= 0) {
+            ::close(fd);
+            return false;
+        }
+        d += n;
+        reste -= static_cast<size_t>(n);
+    }
+    bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+#else
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+    f.flush();
+    return static_cast<bool>(f);
+#endif
+}
+} // namespace
+
+bool lirefichier(const std::string& chemin, std::string& contenu) {
+    std::ifstream f(chemindisque(chemin), std::ios::binary);
+    if (!f) return false;
+    std::string r((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) return false;
+    contenu = std::move(r);
+    return true;
+}
+
+bool ecrirefichier(const std::string& chemin, const std::string& contenu) {
+    fs::path p = chemindisque(chemin);
+    std::error_code e;
+    if (fs::is_directory(p, e)) return false;
+    fs::path temporaire = p;
+    temporaire += ".tmp~";
+    if (!ecrireetvider(temporaire, contenu)) {
+        fs::remove(temporaire, e);
+        return false;
+    }
+    if (crochetavantremplacement && !crochetavantremplacement(utf8(temporaire.string()))) return false;
+    fs::rename(temporaire, p, e);
+    if (e) {
+        fs::remove(temporaire, e);
+        return false;
+    }
+#ifndef _WIN32
+    // The rename itself must reach the disk before we say the file is written.
+    fs::path dossier = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#endif
+    return true;
+}
+
+bool ouvrable(const std::string& chemin) {
+    std::error_code e;
+    if (fs::is_directory(chemindisque(chemin), e)) return false;
+    std::ifstream f(chemindisque(chemin), std::ios::binary);
+    return static_cast<bool>(f);
+}
+
+bool existedossier(const std::string& chemin) {
+    std::error_code e;
+    return fs::is_directory(chemindisque(chemin), e);
+}
+
+bool creerdossier(const std::string& chemin) {
+    std::error_code e;
+    fs::create_directory(chemindisque(chemin), e);
+    return fs::is_directory(chemindisque(chemin), e);
+}
+
+bool supprimerdossier(const std::string& chemin) {
+    std::error_code e;
+    return fs::is_directory(chemindisque(chemin), e) && fs::remove(chemindisque(chemin), e);
+}
+
+bool supprimerfichier(const std::string& chemin) {
+    std::error_code e;
+    return fs::is_regular_file(chemindisque(chemin), e) && fs::remove(chemindisque(chemin), e);
+}
+
+namespace {
+std::vector<std::string> lister(const std::string& dossier, bool dossiers) {
+    std::vector<std::string> r;
+    std::error_code e;
+    for (fs::directory_iterator it(chemindisque(dossier), e), fin; !e && it != fin; it.increment(e)) {
+        std::error_code e2;
+        bool estdossier = it->is_directory(e2);
+        if (dossiers ? estdossier : it->is_regular_file(e2))
+            r.push_back(cp1252(it->path().filename().string()));
+    }
+    return r;
+}
+} // namespace
+
+std::vector<std::string> listerfichiers(const std::string& dossier) { return lister(dossier, false); }
+std::vector<std::string> listerdossiers(const std::string& dossier) { return lister(dossier, true); }
+
+long longueurfichier(const std::string& chemin) {
+    std::error_code e;
+    auto n = fs::file_size(chemindisque(chemin), e);
+    return e ? -1 : static_cast<long>(n);
+}
+
+std::string dossiercourant() {
+    std::error_code e;
+    return cp1252(fs::current_path(e).string());
+}
+
+bool changerdossier(const std::string& chemin) {
+    std::error_code e;
+    fs::current_path(chemindisque(chemin), e);
+    return !e;
+}

@@ -1,0 +1,61 @@
+#include "outils.h"
+
+#include "platform/fichiers.h"
+#include "platform/messages.h"
+#include "platform/texte.h"
+
+#include <filesystem>
+#include <random>
+
+namespace fs = std::filesystem;
+
+DossierTemporaire::DossierTemporaire() {
+    std::random_device r;
+    fs::path p = fs::temp_directory_path() / ("quadrivel-test-" + std::to_string(r()) + std::to_string(r()));
+    fs::create_directories(p);
+    ancien = dossiercourant();
+    chemin = cp1252(p.string()) + separateur;
+    changerdossier(chemin);
+}
+
+DossierTemporaire::~DossierTemporaire() {
+    changerdossier(ancien);
+    std::error_code e;
+    fs::remove_all(fs::path(utf8(chemin)), e);
+}
+
+void DossierTemporaire::ecrire(const std::string& nom, const std::string& contenu) const {
+    fs::path p = fs::path(utf8(chemin + nom));
+    fs::create_directories(p.parent_path());
+    ecrirefichier(chemin + nom, contenu);
+}
+
+std::string DossierTemporaire::lire(const std::string& nom) const {
+    std::string s;
+    lirefichier(chemin + nom, s);
+    return s;
+}
+
+MessagesEnregistres::MessagesEnregistres() {
+    remplacermessages([this](const std::string& texte, const std::string& titre, int style) {
+        vus.push_back({texte, titre, style});
+        if (!reponses.empty()) {
+            int r = reponses.front();
+            reponses.pop_front();
+            return r;
+        }
+        switch (style & 7) {
+        case boutonsouinon: return static_cast<int>(reponseoui);
+        case boutonsreessayerannuler: return static_cast<int>(reponseannuler);
+        default: return static_cast<int>(reponseok);
+        }
+    });
+}
+
+MessagesEnregistres::~MessagesEnregistres() { remplacermessages({}); }
+
+std::string donneestest(const std::string& nom) {
+    std::string s;
+    lirefichier(cp1252(QUADRIVEL_TESTDATA) + separateur + nom, s);
+    return s;
+}

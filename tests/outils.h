@@ -1,0 +1,41 @@
+#pragma once
+// Shared test helpers: a temporary data folder, recorded message boxes.
+#include <deque>
+#include <string>
+#include <vector>
+
+// A fresh folder, removed with everything in it at the end of the test. The
+// process's working folder is moved there while it lives (the program works in
+// its data folder) and restored afterwards. chemin ends with the separator.
+class DossierTemporaire {
+  public:
+    DossierTemporaire();
+    ~DossierTemporaire();
+    DossierTemporaire(const DossierTemporaire&) = delete;
+    DossierTemporaire& operator=(const DossierTemporaire&) = delete;
+    std::string chemin; // Windows-1252
+    // Writes a file of the folder (name relative to it) with these bytes.
+    void ecrire(const std::string& nom, const std::string& contenu) const;
+    std::string lire(const std::string& nom) const;
+
+  private:
+    std::string ancien;
+};
+
+struct MessageVu {
+    std::string texte, titre;
+    int style;
+};
+
+// While it lives, message boxes are not shown: they are recorded, and answered
+// with the queued answers; with none queued: OK, Yes, or Cancel for Retry/Cancel.
+class MessagesEnregistres {
+  public:
+    MessagesEnregistres();
+    ~MessagesEnregistres();
+    std::vector<MessageVu> vus;
+    std::deque<int> reponses;
+};
+
+// A test data file of tests/data.
+std::string donneestest(const std::string& nom);
