@@ -1,0 +1,92 @@
+#pragma once
+// Lesson files and the lesson queue.
+//
+// A lesson file holds 8 lessons of 4 items; an item is a record of 30 lines
+// (7 statement lines, 10 step-text and operation pairs, the figure number, the
+// figure label line and the answer line), lines ended by CR LF. Lesson numbers
+// are 1..500; item records of a file and item slots of the program state are
+// 1..32; slots within a file are 1..8.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr int lignesparitem = 30;
+inline constexpr int itemsparlecon = 4;
+inline constexpr int leconsparfichier = 8;
+inline constexpr int itemsparfichier = 32;
+
+// One item record as it stands in the file. Indices 1-based as in the program
+// state (index 0 unused).
+struct ItemLecon {
+    std::array<std::string, 8> enonce;     // statement lines 1..7
+    std::array<std::string, 11> demarches; // step texts 1..10
+    std::array<std::string, 11> operations;
+    int16_t numerofigure = 0;
+    std::string etiquettesfigure;
+    std::string reponse;
+};
+
+// "F9-16.qdr" for lessons 9..16: the file that holds lesson n (n >= 1).
+std::string nomfichierlecons(int lecon);
+// Data folder + that name.
+std::string cheminlecons(int lecon);
+// Slot 1..8 of the lesson in its file.
+int emplacementlecon(int lecon);
+
+// Item records premier..premier + nombre - 1 (1..32) of a lesson file's bytes.
+// False when the file ends before the last of them: a lesson that is only partly
+// there is not played.
+bool liredesitems(std::string_view contenu, int premier, int nombre, ItemLecon* items);
+// One record in the writers' form: text lines right-trimmed, the figure number
+// as " 12 ", every line ended by CR LF.
+std::string texteitem(const ItemLecon& item);
+
+// Between the item records and the item arrays of the program state.
+ItemLecon itemdeletat(int emplacement);
+void itemversetat(const ItemLecon& item, int emplacement);
+
+// The lesson's four items into item slots 1..4. erreurfichier 0, or 1 when the
+// file cannot be read or is too short (the slots are then left as they were).
+bool lirelecon(int lecon);
+// The 32 items of the file that holds the lesson into slots 1..32, for the item
+// editor. erreurfichier 0 when all were read; 1 when the file cannot be opened
+// (every slot emptied); 2 when it ended early (the missing items are empty).
+void lirefichierlecons(int lecon);
+// Slots 1..32 as a whole lesson file in the writers' form.
+std::string textefichierlecons();
+// Writes slots 1..32 as the file that holds the lesson, replacing it atomically.
+// erreurfichier 0 or 1.
+bool sauverfichierlecons(int lecon);
+
+// A lesson (items in slots 1..4) is played only when each item has a statement
+// in its lines 1 to 3 and an answer line.
+bool leconcomplete();
+// Activity code of the lesson in slots 1..4: 1 (text problems) unless statement
+// line 1 of item 1 is "/", then the number at the start of item 1's answer line.
+int16_t codelecon();
+
+// The number at the start of a text, as the lesson data writes numbers: leading
+// blanks and blanks between digits ignored, an optional sign, then digits up to
+// the first other character; 0 when there are none. Held within -1e9..1e9.
+long valeurentete(std::string_view texte);
+
+// The answer line of an item.
+struct LigneReponse {
+    bool codee = false;       // holds "]"
+    int16_t points = 0;       // coded: the leading number, the item's worth in degrés
+    int16_t code = 0;         // coded: the number in the two characters after the first "]"
+    int16_t etatactivite = 0; // code, or 0 when the code is negative
+    bool serree = false;      // holds "-2[": no near misses in the answer check
+    // The plain answer (a line without "]", or after the "[" of a negative code):
+    std::string prefixe; // trimmed text before the number
+    std::string nombre;  // right-trimmed; "," or "." as decimal separator
+    std::string unite;   // trimmed; for codes 7 and 10, the text after the line's first blank
+};
+LigneReponse lirereponse(std::string_view ligne);
+
+// Takes the next lesson of the retry list or the queue, skipping what cannot
+// or need not be played, loads it into item slots 1..4 and opens the player;
+// at the end of the queue saves the pupil and returns to the identification
+// screen.
+void leconsuivante();

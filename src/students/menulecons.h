@@ -1,0 +1,25 @@
+#pragma once
+// The lesson menu file "menu.tou": up to nine menus of nine themes, each theme a
+// title and a lesson list, on one line ended by CR LF. Menu m (1..10) is
+// Chr(243) + m + title + Chr(242); each of menus 1..9 is followed by its nine
+// themes, each as two fields Chr(174) + text + Chr(175): the theme title and its
+// lesson list.
+//
+// In the program state, slot 10(m - 1) of titresmenu is the title of menu m and
+// slot 10(m - 1) + t (t = 1..9) that of its theme t; listesmenu has the lesson
+// list of the same slot, in 160 characters filled with character 0.
+#include <string>
+#include <string_view>
+
+inline constexpr int longueurlistemenu = 160;
+
+// Reads "menu.tou" of the data folder into titresmenu and listesmenu, every
+// slot emptied first. erreurfichier 1 when the file cannot be read, else 0.
+void liremenu();
+// The same from the bytes of the file.
+void analysermenu(std::string_view contenu);
+
+// titresmenu and listesmenu in the writers' form.
+std::string textemenu();
+// Writes it as "menu.tou", replacing the file atomically. erreurfichier 0 or 1.
+bool sauvermenu();

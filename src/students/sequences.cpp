@@ -1,0 +1,126 @@
+#include "students/sequences.h"
+
+#include "core/etat.h"
+#include "engine/lecons.h"
+#include "platform/fichiers.h"
+
+#include <algorithm>
+
+namespace {
+constexpr char a_grave = '\xE0'; // "à" in the program's code page
+
+std::string fichiersequences() {
+    return etat.dossierlogiciel + "sequence.qdr";
+}
+
+// The range a..b of a list item when it gives lessons, backwards ranges turned
+// round; false when it gives none.
+bool lecons(const PieceListe& p, long& a, long& b) {
+    a = p.a;
+    b = p.intervalle ? p.b : p.a;
+    if (a < 1 || a > 500) return false;
+    if (b < a) std::swap(a, b);
+    return a >= 1 && b <= 500;
+}
+
+std::string troischiffres(long n) {
+    std::string s = "000" + std::to_string(n);
+    return s.substr(s.size() - 3);
+}
+} // namespace
+
+void liresequence(long position, long longueur) {
+    etat.listesequence.assign(static_cast<size_t>(std::max(0L, longueur)), ' ');
+    std::string contenu;
+    if (position < 1 || !lirefichier(fichiersequences(), contenu)) {
+        etat.erreurfichier = 1;
+        return;
+    }
+    etat.erreurfichier = 0;
+    size_t debut = static_cast<size_t>(position - 1);
+    if (debut >= contenu.size()) return;
+    size_t n = std::min(etat.listesequence.size(), contenu.size() - debut);
+    etat.listesequence.replace(0, n, contenu, debut, n);
+}
+
+void filesequence() {
+    etat.positionfile = 0;
+    etat.note = 100;
+    if (etat.numerosequence == 0) return;
+    if (etat.numerosequence < 1 || etat.numerosequence > nombresequences) {
+        etat.listesequence.assign(longueurlistesequence, ' ');
+        etat.filelecons.clear();
+        return;
+    }
+    liresequence(positionsequence(etat.numerosequence), longueurlistesequence);
+    etat.filelecons = fileliste(etat.listesequence);
+}
+
+std::vector<PieceListe> piecesliste(std::string_view liste) {
+    std::vector<PieceListe> r;
+    for (;;) {
+        size_t virgule = liste.find(',');
+        std::string_view piece = liste.substr(0, virgule);
+        PieceListe p;
+        p.a = valeurentete(piece);
+        size_t a = piece.find(a_grave);
+        if (a != std::string_view::npos) {
+            p.intervalle = true;
+            p.b = valeurentete(piece.substr(a + 1));
+        }
+        r.push_back(p);
+        if (virgule == std::string_view::npos) break;
+        liste.remove_prefix(virgule + 1);
+    }
+    return r;
+}
+
+std::string fileliste(std::string_view liste) {
+    std::string file;
+    for (const PieceListe& p : piecesliste(liste)) {
+        long a, b;
+        if (lecons(p, a, b))
+            for (long n = a; n <= b; ++n)
+                file += troischiffres(n);
+    }
+    return file;
+}
+
+CompteListe nombrelecon(std::string_view liste) {
+    CompteListe c;
+    for (const PieceListe& p : piecesliste(liste)) {
+        long a, b;
+        if (!lecons(p, a, b)) continue;
+        c.nombre += static_cast<int>(b - a + 1);
+        c.normale += " " + std::to_string(a);
+        if (p.intervalle) c.normale += std::string(" ") + a_grave + " " + std::to_string(b);
+        c.normale += ",";
+    }
+    return c;
+}
+
+std::string enregistrementsequence(std::string normale) {
+    if (normale.size() > longueurlistesequence)
+        normale.erase(std::remove(normale.begin(), normale.end(), ' '), normale.end());
+    normale.resize(longueurlistesequence, ' ');
+    return normale;
+}
+
+bool ecriresequence(int s, std::string_view titres, std::string_view enregistrement) {
+    etat.erreurfichier = 1;
+    if (s < 1 || s > nombresequences) return false;
+    std::string contenu;
+    if (!lirefichier(fichiersequences(), contenu)) contenu.clear();
+    if (contenu.size() < static_cast<size_t>(longueurfichiersequences))
+        contenu.resize(longueurfichiersequences, ' ');
+    auto placer = [&contenu](size_t debut, size_t longueur, std::string_view texte) {
+        std::string champ(texte.substr(0, longueur));
+        champ.resize(longueur, ' ');
+        contenu.replace(debut, longueur, champ);
+    };
+    placer(0, nombresequences * longueurtitresequence, titres);
+    placer(static_cast<size_t>(positionsequence(s) - 1), longueurlistesequence, enregistrement);
+    if (!ecrirefichier(fichiersequences(), contenu)) return false;
+    etat.erreurfichier = 0;
+    return true;
+}
