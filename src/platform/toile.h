@@ -1,0 +1,46 @@
+#pragma once
+// The widget behind every drawing surface: it keeps the persistent image and
+// repaints only the rectangles that drawing marked.
+#include "platform/controles.h"
+
+#include <QImage>
+#include <QWidget>
+
+// How a surface draws: ink, fill, pen, font, transparency, inverting mode.
+struct EtatDessin {
+    Couleur encre = 0x000000;
+    Couleur remplissage = 0x000000;
+    bool plein = false;
+    int epaisseur = 1;
+    Police police;
+    bool transparent = true;
+    bool inverse = false;
+};
+
+class Toile : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Toile(QWidget* parent);
+    QImage image;          // Format_RGB32; what has been drawn
+    Couleur fond = 0xFFFFFF;
+    EtatDessin dessin;
+    double twips = 15;     // twips per pixel
+    GestionSouris* sourisbas = nullptr;
+    GestionSouris* sourisdeplacee = nullptr;
+    GestionSouris* sourishaut = nullptr;
+    std::function<void()>* clic = nullptr;
+    void marquer(const QRect& r) { update(r); }
+    void ajusterimage();   // the image follows the widget's size, keeping what is drawn
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// Key and mouse state in the program's terms.
+int codetouche(int cleqt);
+int etatmaj(Qt::KeyboardModifiers m);
+int boutonsouris(Qt::MouseButtons b);
