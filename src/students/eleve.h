@@ -1,7 +1,11 @@
 #pragma once
 // Student files and group folders: one file per pupil, in the folder of his
 // group under the students folder. Paths are Windows-1252.
+#include <cstdint>
 #include <string>
+#include <string_view>
+
+struct Etat;
 
 // fichiereleve from dossiergroupe, prenomeleve and nomeleve.
 void nomfichier();
@@ -20,3 +24,30 @@ void groupeplein();
 void elevedouble();
 void aidechoix(const std::string& mot, const std::string& pronom, const std::string& accord,
                const std::string& ajout);
+
+// The file name of a pupil, without its folder: at most 8 characters, a point
+// and 3 characters ("MAREOONE.C7N"). partienom and codenom are the last name's
+// part and two-character code, which nomfichier leaves in tampon and tampon2.
+struct NomFichierEleve {
+    std::string nom;
+    std::string partienom;
+    std::string codenom;
+};
+NomFichierEleve calculernomfichier(const std::string& prenom, const std::string& nom);
+
+// Name of the folder of a group, from the group number as typed: "qdr#05" for
+// "5", "qdr#12" for "12".
+std::string nomdossiergroupe(const std::string& groupe);
+
+// The 28 lines of the student file of this state, each ended by CR LF.
+std::string contenueleve(const Etat& e);
+// Reads the bytes of a student file into e (only the two names when
+// nomsseulement is not 0) and returns the erreurfichier it gives: 0 read whole,
+// 2 a line missing or unreadable (what was read before stays in e).
+int16_t lirecontenueleve(std::string_view contenu, int nomsseulement, Etat& e);
+
+// Files of a group folder counted for the 40-pupil limit (names beginning with
+// "." left out); the count stops at 41. 0 when the folder does not exist.
+int compterfichiersgroupe(const std::string& dossier);
+// Pupils a group folder may hold.
+inline constexpr int maxelevesgroupe = 40;
