@@ -1,9 +1,173 @@
-#include "core/principal.h"
+#include "core/MDI1.h"
 
-void affichertotal() {}
-void activerbilan() {}
-void titrefenetre() {}
-void titrelecon() {}
-void resolution(int, int) {}
-void terminer() {}
-void redemarrer() {}
+#include "core/etat.h"
+#include "core/principal.h"
+#include "core/registre.h"
+#include "platform/ecran.h"
+#include "platform/evenements.h"
+#include "platform/fichiers.h"
+#include "platform/messages.h"
+#include "platform/texte.h"
+#include "students/bilan.h"
+#include "students/eleve.h"
+
+namespace {
+std::unique_ptr<MDI1>& principale() {
+    static std::unique_ptr<MDI1> p;
+    return p;
+}
+
+// The creation step of the main window: the display scale from the screen.
+void calculerechelleecran() {
+    initialiseretat();
+    etat.ecranactif = 0;
+    MesuresEcran m = mesuresecran();
+    Echelle e = calculerechelle(m.largeur, m.hauteur, m.twipsparpixel);
+    etat.echelle = e.echelle;
+    etat.facteurpixel = e.facteurpixel;
+}
+
+bool fichieraecrire() { return !etat.fichiereleve.empty() && etat.sauverfichier != 0; }
+} // namespace
+
+MDI1::MDI1()
+    : quitte((calculerechelleecran(), fenetre.ajoutermenu("&Quitter"))), bilan(fenetre.ajoutermenu("&Bilan")),
+      gestionnaire(fenetre.ajoutermenu("&Gestionnaire")), info(fenetre.ajoutermenu("&Informations")),
+      aide(fenetre.ajoutermenu("&Aide")), total(fenetre.ajoutermenu("")) {
+    fenetre.titre("Quadrivel");
+    fenetre.couleurfond(noir);
+    quitter[0] = &quitte.ajouter(cp1252("&Redémarrer le logiciel"));
+    quitter[1] = &quitte.ajouter("&Quitter le logiciel");
+    quitter[0]->onclic = redemarrer;
+    quitter[1]->onclic = [] {
+        if (fichieraecrire()) sauvereleve(etat.fichiereleve);
+        terminer();
+    };
+    static const char* const entrees[10] = {
+        "&Inscrire des utilisateurs",       "&Supprimer des inscriptions",     "&Modifier des inscriptions",
+        "&Afficher les résultats ",         "-",                               "Modifier les &paramètres de gestion",
+        "Créer ou modifier des i&tems",     "Créer une sé&quence de leçons",   "Modifier le me&nu des leçons",
+        "Modifier le m&ot de passe"};
+    for (int i = 0; i < 10; ++i) gestion[i] = &gestionnaire.ajouter(cp1252(entrees[i]));
+    infor[0] = &info.ajouter(cp1252("É&diteur"));
+    infor[1] = &info.ajouter("&Guide et annexes");
+    infor[0]->onclic = [] {
+        const std::string& s = etat.sautdeligne;
+        message("Pour vous informer sur nos logiciels," + s + "visitez un de nos sites Internet :" + s +
+                    "https://quadrivel.example.org" + s + "https://ecoles.quadrivel.example.org" + s + s,
+                cp1252("Éditeur"), boutonsok);
+    };
+    total.visible(false);
+    fenetre.onfermeture = [this] { fermeture(); };
+
+    Image5 = std::make_unique<Fenetre>(nullptr, 900, 975, etat.echelle);
+    dessinersortie();
+}
+
+MDI1::~MDI1() = default;
+
+// Closing the main window with its close box or system menu.
+void MDI1::fermeture() {
+    if (fichieraecrire()) {
+        sauvereleve(etat.fichiereleve);
+        bilansession();
+    }
+    terminer();
+}
+
+// Our exit picture: an open door with a green arrow leaving through it.
+void MDI1::dessinersortie() {
+    Surface& s = *Image5;
+    const double e = etat.echelle;
+    s.couleurfond(blanc);
+    s.epaisseur(std::max(1, static_cast<int>(e + 0.5)));
+    // The door frame and the dark doorway.
+    s.boitepleine(300 * e, 120 * e, 780 * e, 860 * e, 0x404040);
+    s.boite(300 * e, 120 * e, 780 * e, 860 * e, 0x204060);
+    // The door swung open towards the viewer.
+    for (int i = 0; i <= 200; i += 10) {
+        double x = (300 + i) * e;
+        s.ligne(x, (120 + i * 0.35) * e, x, (860 - i * 0.35) * e, 0x3070B0);
+    }
+    s.ligne(300 * e, 120 * e, 500 * e, 190 * e, 0x204060);
+    s.ligne(500 * e, 190 * e, 500 * e, 790 * e, 0x204060);
+    s.ligne(500 * e, 790 * e, 300 * e, 860 * e, 0x204060);
+    // The arrow.
+    s.boitepleine(520 * e, 440 * e, 760 * e, 540 * e, 0x00A000);
+    for (int i = 0; i <= 130; i += 5) s.ligne(620 * e - i * e * 0.9, (360 + i) * e, 620 * e - i * e * 0.9, (620 - i) * e, 0x00A000);
+    s.ligne(120 * e, 490 * e, 520 * e, 490 * e, 0x00A000);
+}
+
+MDI1* fenetreprincipale() { return principale().get(); }
+
+MDI1& creerfenetreprincipale() {
+    if (!principale()) principale() = std::make_unique<MDI1>();
+    return *principale();
+}
+
+void detruirefenetreprincipale() {
+    fermertouslesecrans();
+    principale().reset();
+}
+
+void ouvrirdansprincipale(const char* nom) {
+    MDI1& m = creerfenetreprincipale();
+    m.fenetre.afficher();
+    ouvrirecran(nom);
+    m.fenetre.arranger();
+}
+
+// ------------------------------------------------------------ procedures
+
+void affichertotal() {
+    MDI1* m = fenetreprincipale();
+    if (!m) return;
+    std::string t = textetotal(etat.etatlecons);
+    if (t.empty()) {
+        m->total.visible(false);
+    } else {
+        m->total.titre(t);
+        m->total.visible(true);
+    }
+}
+
+void activerbilan() {
+    etat.bilanpossible = etat.etatlecons != std::string(505, '#') ? -1 : 0;
+    if (MDI1* m = fenetreprincipale()) m->bilan.actif(etat.bilanpossible == -1);
+}
+
+void titrefenetre() {
+    if (MDI1* m = fenetreprincipale()) m->fenetre.titre(textetitrefenetre(etat.prenomeleve));
+}
+
+void titrelecon() {
+    if (MDI1* m = fenetreprincipale()) m->fenetre.titre(textetitrelecon(etat.prenomeleve, etat.leconcourante));
+}
+
+void resolution(int largeur, int hauteur) {
+    if (!ouvrable(etat.dossierlogiciel + "Tail640.oui")) return;
+    etat.affichagechange = 0;
+    if (changermodeaffichage(largeur, hauteur)) etat.affichagechange = -1;
+}
+
+void terminer() {
+    if (fichieraecrire()) sauvereleve(etat.fichiereleve);
+    bilansession();
+    if (etat.affichagechange) resolution(etat.largeurecran, etat.hauteurecran);
+    finprogramme();
+}
+
+void redemarrer() {
+    if (fichieraecrire()) sauvereleve(etat.fichiereleve);
+    bilansession();
+    etat.accesaccorde = 0;
+    nouvellesession();
+    initialiseretat();
+    // The menu that asked for the restart belongs to the window being replaced:
+    // rebuild it once this event is over (after the screens closed above are gone).
+    differer([] {
+        detruirefenetreprincipale();
+        creerfenetreprincipale();
+        ouvrirdansprincipale("Feuille1");
+    });
+}

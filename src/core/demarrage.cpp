@@ -1,11 +1,17 @@
 #include "core/demarrage.h"
 
+#include "core/depart.h"
+#include "core/registre.h"
 #include "platform/application.h"
 
-void enregistrerecrans() {}
+void enregistrerecrans() {
+    enregistrerecran("depart", [] { return std::make_unique<depart>(); });
+}
 
 int demarrerprogramme(int argc, char** argv) {
     Application application(argc, argv);
     enregistrerecrans();
+    auto* d = static_cast<depart*>(ouvrirecran("depart"));
+    if (!d->demarrer()) return 1;
     return application.executer();
 }

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 #include <cmath>
@@ -426,7 +427,7 @@ class WidgetForme : public QWidget {
         switch (genre) {
         case GenreForme::rectangle: p.drawRect(r); break;
         case GenreForme::rectanglearrondi: {
-            double rayon = std::min(r.width(), r.height()) / 6;
+            double rayon = std::min(r.width(), r.height()) / 10;
             p.drawRoundedRect(r, rayon, rayon);
             break;
         }
@@ -718,7 +719,12 @@ Menu& FenetrePrincipale::ajoutermenu(const std::string& t) {
 void FenetrePrincipale::titre(const std::string& t) { impl->cadre->setWindowTitle(qtexte(t)); }
 std::string FenetrePrincipale::titre() const { return texteprogramme(impl->cadre->windowTitle()); }
 void FenetrePrincipale::couleurfond(Couleur c) { impl->zone->setBackground(QBrush(qcouleur(c))); }
-void FenetrePrincipale::afficher() { impl->cadre->showMaximized(); }
+void FenetrePrincipale::afficher() {
+    // Without a window manager a maximised window keeps its size: give it the
+    // screen ourselves.
+    if (QScreen* e = QGuiApplication::primaryScreen()) impl->cadre->setGeometry(e->availableGeometry());
+    impl->cadre->showMaximized();
+}
 void FenetrePrincipale::cacher() { impl->cadre->hide(); }
 
 void FenetrePrincipale::arranger() {
