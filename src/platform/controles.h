@@ -261,6 +261,9 @@ class Forme : public Controle {
 class Dessin : public Controle, public Surface, public Conteneur {
   public:
     explicit Dessin(Conteneur& c);
+    // A picture box's background and font are those of its drawing.
+    using Surface::couleurfond;
+    using Surface::police;
     void bordure(bool oui);
     QWidget* interieur() const override;
     Fenetre& fenetre() override { return Controle::fenetre; }

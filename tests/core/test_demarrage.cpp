@@ -1,0 +1,229 @@
+#include "core/MDI1.h"
+#include "core/depart.h"
+#include "core/etat.h"
+#include "core/principal.h"
+#include "core/registre.h"
+#include "outils.h"
+#include "platform/ecran.h"
+#include "platform/evenements.h"
+#include "platform/texte.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+TEST(Echelle, FollowsTheScreenAndItsTwipsPerPixel) {
+    struct Cas {
+        int largeur, hauteur, twips;
+        float echelle, facteur;
+    };
+    const Cas cas[] = {
+        {800, 600, 15, 1.25f, 1},    {2560, 1440, 15, 3, 1},      {3840, 2160, 15, 3.2f, 1},
+        {1024, 768, 12, 1.28f, 1.25f}, {640, 480, 12, 1, 1.25f}, {640, 480, 15, 1, 1},
+        {1024, 768, 15, 1.6f, 1},    {1366, 768, 15, 1.6f, 1},    {1920, 1080, 15, 2.25f, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.largeur) + "x" + std::to_string(c.hauteur) + "@" + std::to_string(c.twips));
+        Echelle e = calculerechelle(c.largeur, c.hauteur, c.twips);
+        EXPECT_NEAR(e.echelle, c.echelle, 1e-5);
+        EXPECT_NEAR(e.facteurpixel, c.facteur, 1e-5);
+    }
+}
+
+TEST(Captions, TotalAndWindowTitles) {
+    std::string etatlecons(505, '#');
+    EXPECT_EQ(textetotal(etatlecons), "");
+    etatlecons[11] = 'x';
+    EXPECT_EQ(textetotal(etatlecons), std::string(75, ' ') + "Total : 1 le\xE7on");
+    etatlecons[504] = '0';
+    EXPECT_EQ(textetotal(etatlecons), std::string(75, ' ') + "Total : 2 le\xE7ons");
+    EXPECT_EQ(textetitrefenetre("ANNE"), "ANNE -- Quadrivel");
+    EXPECT_EQ(textetitrefenetre("A"), "Quadrivel");
+    EXPECT_EQ(textetitrelecon("ANNE", 12), "ANNE -- Quadrivel -- Le\xE7on 12");
+    EXPECT_EQ(textetitrelecon("", 7), "Quadrivel -- Le\xE7on 7");
+}
+
+namespace {
+// A program run in a temporary data folder, on a simulated screen, that never
+// really ends: terminer() is recorded instead.
+struct Programme : ::testing::Test {
+    DossierTemporaire dossier;
+    MessagesEnregistres messages;
+    int fins = 0;
+    std::vector<std::pair<int, int>> modes;
+    static inline std::vector<std::pair<int, int>>* modesvus = nullptr;
+    static inline bool accepter = true;
+
+    void SetUp() override {
+        simulerecran({1024, 768, 15});
+        modesvus = &modes;
+        simulermodeaffichage([](int l, int h) {
+            modesvus->emplace_back(l, h);
+            return accepter;
+        });
+        crochetfinprogramme = [this] { ++fins; };
+        etat = Etat{};
+        viderregistre();
+        enregistrerecran("depart", [] { return std::make_unique<depart>(); });
+        dossier.ecrire("menu.tou", "");
+        dossier.ecrire("sequence.qdr", "");
+    }
+    void TearDown() override {
+        viderregistre();
+        detruirefenetreprincipale();
+        traiterevenements();
+        crochetfinprogramme = nullptr;
+        simulermodeaffichage(nullptr);
+        simulerecran({0, 0, 0});
+        accepter = true;
+    }
+    depart& demarrer() {
+        auto* d = static_cast<depart*>(ouvrirecran("depart"));
+        d->demarrer();
+        return *d;
+    }
+};
+} // namespace
+
+TEST_F(Programme, AMissingRequiredFileIsNamedInFullAndEndsTheProgram) {
+    struct Cas {
+        bool menu, sequence;
+        const char* absent;
+    };
+    for (Cas c : {Cas{false, false, "menu.tou"}, Cas{true, false, "sequence.qdr"}, Cas{false, true, "menu.tou"}}) {
+        SCOPED_TRACE(c.absent);
+        std::remove((dossier.chemin + "menu.tou").c_str());
+        std::remove((dossier.chemin + "sequence.qdr").c_str());
+        if (c.menu) dossier.ecrire("menu.tou", "");
+        if (c.sequence) dossier.ecrire("sequence.qdr", "");
+        messages.vus.clear();
+        fins = 0;
+        demarrer();
+        ASSERT_EQ(messages.vus.size(), 1u);
+        EXPECT_EQ(messages.vus[0].texte,
+                  cp1252("Le fichier «") + dossier.chemin + c.absent + cp1252("» est absent ou défectueux."));
+        EXPECT_EQ(messages.vus[0].titre, "Message");
+        EXPECT_EQ(messages.vus[0].style, 48);
+        EXPECT_EQ(fins, 1);
+        fermerecran("depart");
+        traiterevenements();
+    }
+}
+
+TEST_F(Programme, FirstUseAsksForTheOptionsAfterTheWait) {
+    depart& d = demarrer();
+    EXPECT_EQ(fins, 0);
+    EXPECT_TRUE(messages.vus.empty());
+    EXPECT_EQ(etat.fichiermotpasse, dossier.chemin + "motpasse");
+    EXPECT_FLOAT_EQ(etat.echelle, 1.6f);
+    EXPECT_FALSE(d.Commande1.visible());
+    d.Minuterie1_tick();
+    EXPECT_EQ(d.Minuterie1.intervalle(), 4000);
+    d.Minuterie1_tick();
+    EXPECT_EQ(etat.menugestion, -99);
+    EXPECT_EQ(etat.dossiereleves, dossier.chemin);
+    EXPECT_EQ(etat.critere, 2);
+    EXPECT_EQ(etat.menuaccessible, -1);
+    EXPECT_EQ(etat.reprisedefaut, -1);
+    EXPECT_TRUE(d.Commande1.visible());
+    EXPECT_TRUE(d.Forme1.visible());
+    EXPECT_EQ(d.Etiquette1.texte(),
+              cp1252("Comme vous utilisez ce logiciel pour la première fois, nous allons vous demander de définir "
+                     "certaines options du logiciel.\r\n\r\nVous pourrez toujours modifier ces choix."));
+    EXPECT_FALSE(d.Minuterie1.actif());
+}
+
+TEST_F(Programme, TheDisplayIsSwitchedOnlyWithTheMarkerAndRestoredAtTheEnd) {
+    struct Cas {
+        bool marqueur;
+        int twips;
+        bool change;
+    };
+    for (Cas c : {Cas{false, 15, false}, Cas{true, 15, true}, Cas{true, 12, false}}) {
+        SCOPED_TRACE(std::to_string(c.marqueur) + " " + std::to_string(c.twips));
+        std::remove((dossier.chemin + "Tail640.oui").c_str());
+        if (c.marqueur) dossier.ecrire("Tail640.oui", "");
+        simulerecran({1024, 768, c.twips});
+        modes.clear();
+        etat = Etat{};
+        detruirefenetreprincipale();
+        demarrer();
+        EXPECT_EQ(etat.affichagechange != 0, c.change);
+        EXPECT_EQ(etat.largeurecran, 1024);
+        if (c.change) {
+            EXPECT_FLOAT_EQ(etat.echelle, 1);
+            ASSERT_EQ(modes.size(), 1u);
+            EXPECT_EQ(modes[0], std::make_pair(640, 480));
+            terminer();
+            ASSERT_EQ(modes.size(), 2u);
+            EXPECT_EQ(modes[1], std::make_pair(1024, 768));
+        } else {
+            EXPECT_TRUE(modes.empty());
+        }
+        fermerecran("depart");
+        traiterevenements();
+    }
+}
+
+TEST_F(Programme, ARefusedDisplayModeChangesNothing) {
+    dossier.ecrire("Tail640.oui", "");
+    accepter = false;
+    demarrer();
+    EXPECT_EQ(etat.affichagechange, 0);
+    EXPECT_FLOAT_EQ(etat.echelle, 1.6f);
+}
+
+TEST_F(Programme, RestartForgetsThePupilAndTheAccessLevelAndRebuildsTheMainWindow) {
+    int ouvertures = 0;
+    struct Bidon : Ecran {};
+    enregistrerecran("Feuille1", [&] {
+        ++ouvertures;
+        return std::make_unique<Bidon>();
+    });
+    creerfenetreprincipale();
+    MDI1* avant = fenetreprincipale();
+    etat.accesaccorde = 2;
+    etat.critere = 1;
+    etat.prenomeleve = "ANNE";
+    etat.numerosequence = 3;
+    etat.etatlecons[4] = 'd';
+    affichertotal();
+    EXPECT_TRUE(avant->total.visible());
+    redemarrer();
+    traiterevenements();
+    EXPECT_EQ(etat.accesaccorde, 0);
+    EXPECT_EQ(etat.critere, 1);
+    EXPECT_TRUE(etat.prenomeleve.empty());
+    EXPECT_EQ(etat.etatlecons, std::string(505, '#'));
+    ASSERT_NE(fenetreprincipale(), nullptr);
+    EXPECT_FALSE(fenetreprincipale()->total.visible());
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_TRUE(ecranouvert("Feuille1"));
+}
+
+TEST_F(Programme, MenusOfTheMainWindowInOrder) {
+    MDI1& m = creerfenetreprincipale();
+    EXPECT_EQ(m.fenetre.titre(), "Quadrivel");
+    EXPECT_EQ(m.quitte.titre(), "&Quitter");
+    EXPECT_EQ(m.quitter[0]->titre(), cp1252("&Redémarrer le logiciel"));
+    EXPECT_EQ(m.quitter[1]->titre(), "&Quitter le logiciel");
+    EXPECT_EQ(m.bilan.titre(), "&Bilan");
+    EXPECT_EQ(m.gestionnaire.titre(), "&Gestionnaire");
+    EXPECT_EQ(m.gestion[3]->titre(), cp1252("&Afficher les résultats "));
+    EXPECT_EQ(m.gestion[9]->titre(), "Modifier le m&ot de passe");
+    EXPECT_EQ(m.infor[0]->titre(), cp1252("É&diteur"));
+    EXPECT_EQ(m.infor[1]->titre(), "&Guide et annexes");
+    EXPECT_EQ(m.aide.titre(), "&Aide");
+    EXPECT_FALSE(m.total.visible());
+    etat.etatlecons[0] = 'x';
+    activerbilan();
+    EXPECT_EQ(etat.bilanpossible, -1);
+    EXPECT_TRUE(m.bilan.actif());
+    etat.prenomeleve = "ANNE";
+    etat.leconcourante = 12;
+    titrelecon();
+    EXPECT_EQ(m.fenetre.titre(), cp1252("ANNE -- Quadrivel -- Leçon 12"));
+    m.infor[0]->onclic();
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(messages.vus[0].titre, cp1252("Éditeur"));
+    EXPECT_EQ(messages.vus[0].style, 0);
+}
