@@ -1,11 +1,13 @@
 #include "core/demarrage.h"
 
 #include "core/depart.h"
+#include "core/parametre.h"
 #include "core/registre.h"
 #include "platform/application.h"
 
 void enregistrerecrans() {
     enregistrerecran("depart", [] { return std::make_unique<depart>(); });
+    enregistrerecran("parametre", [] { return std::make_unique<parametre>(); });
 }
 
 int demarrerprogramme(int argc, char** argv) {

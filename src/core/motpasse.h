@@ -1,5 +1,58 @@
 #pragma once
-// The password file "motpasse": the access-rights string and the two passwords.
+// The password file "motpasse": three lines ended by CR LF, each read as one
+// field.
+//   1. The access-rights string, 15 characters "0" (everybody), "1" (teacher)
+//      or "2" (manager): character r (1-based) is the level that management row
+//      r requires; characters 9 to 15 belong to no menu and are written back as
+//      they were read.
+//   2. The teacher password, 3. the manager password, each in its stored form:
+//      a salted slow hash (Argon2id) of the upper-cased password, written with
+//      ";" where the hash has a comma so that the line stays one field; an empty
+//      line means no password.
+// The program never keeps a password in the clear: motpasseenseignant and
+// motpassegestionnaire hold the stored forms.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr size_t longueurdroits = 15;
+inline constexpr size_t longueurmaxmotpasse = 12; // characters A..Z and 0..9
+
+struct MotsPasse {
+    std::string droits = std::string(longueurdroits, '0');
+    std::string enseignant;   // stored form, empty when none
+    std::string gestionnaire; // stored form, empty when none
+};
+
 // Reads fichiermotpasse into droitsacces, motpasseenseignant and
-// motpassegestionnaire; a missing or unreadable file opens everything to everybody.
+// motpassegestionnaire; erreurfichier 0 on success, 1 on failure. A missing or
+// unreadable file opens everything to everybody (15 "0", no passwords).
 void liremotspasse();
+// Replaces fichiermotpasse (atomically) with droitsacces and the two stored
+// passwords; erreurfichier 0 on success, 1 on failure; no message.
+void ecriremotspasse();
+
+// The file's bytes, both ways. lecturemotspasse fills m as far as it can read
+// and returns false when a line is missing; the rights string is made 15
+// characters long: a row 1..8 that is missing or not "0", "1", "2" requires the
+// manager (a damaged file opens no door), a missing character 9..15 is "0".
+bool lecturemotspasse(std::string_view contenu, MotsPasse& m);
+std::string textemotspasse(const MotsPasse& m);
+
+// A copy of droits with rows 1..8 set to the levels given (0, 1, 2), the other
+// characters kept.
+std::string droitsmodifies(const std::string& droits, const std::array<int, 8>& niveaux);
+
+// The stored form of a typed password (upper-cased first); "" for an empty one;
+// nothing when it cannot be computed (no memory), so that the caller keeps the
+// old one rather than storing no password.
+std::optional<std::string> formestockee(std::string_view tape);
+// True when the typed password (upper-cased first) is the one of this stored
+// form. An empty typed text, an empty or damaged stored form never match.
+bool correspond(std::string_view tape, const std::string& stocke);
+// The level a typed password grants: 1 when it is the teacher's, then 2 when it
+// is the manager's (the manager wins when both are the same), else 0.
+int16_t niveaumotpasse(std::string_view tape, const std::string& enseignant,
+                       const std::string& gestionnaire);

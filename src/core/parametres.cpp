@@ -1,7 +1,99 @@
 #include "core/parametres.h"
 
+#include "core/champs.h"
 #include "core/etat.h"
+#include "platform/fichiers.h"
+#include "platform/texte.h"
 
-// Until the settings are kept, start-up finds none and takes the first-use path.
-void lireparametres(const std::string&) { etat.erreurfichier = 1; }
-void ecrireparametres(const std::string&) { etat.erreurfichier = 1; }
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+// A flag of the file: anything but 0 means yes, so that a hand-edited file
+// still gives the -1 / 0 the screens expect.
+int16_t drapeau(int16_t n) {
+    return n != 0 ? -1 : 0;
+}
+
+std::string enregistrement(const std::string (&champs)[6]) {
+    std::string s;
+    for (int i = 0; i < 6; ++i)
+        s += champs[i] + (i < 5 ? "\r" : "\r\n");
+    return s;
+}
+} // namespace
+
+std::string texteparametres() {
+    const std::string premier[6] = {etat.dossiereleves,
+                                    champentier(etat.menuaccessible),
+                                    champentier(etat.inscriptionfermee),
+                                    champentier(etat.conserverchoix),
+                                    champentier(etat.critere),
+                                    champentier(etat.reprisedefaut)};
+    const std::string reserve[6] = {"", "", "", champentier(0), champentier(0), champentier(0)};
+    return enregistrement(premier) + enregistrement(reserve);
+}
+
+bool appliquerparametres(std::string_view contenu) {
+    LecteurTexte l(contenu);
+    std::string s;
+    if (!l.champ(s)) return false;
+    etat.dossiereleves = s;
+    int16_t* const options[5] = {&etat.menuaccessible, &etat.inscriptionfermee,
+                                 &etat.conserverchoix, &etat.critere, &etat.reprisedefaut};
+    for (int16_t* o : options) {
+        int16_t n;
+        if (!l.entier(n)) return false;
+        if (o == &etat.critere) {
+            // Other screens index their tables with it.
+            if (n < 0 || n > 3) return false;
+            *o = n;
+        } else {
+            *o = drapeau(n);
+        }
+    }
+    // The reserved record: read and ignored.
+    for (int i = 0; i < 3; ++i)
+        if (!l.champ(s)) return false;
+    for (int i = 0; i < 3; ++i) {
+        int16_t n;
+        if (!l.entier(n)) return false;
+    }
+    return true;
+}
+
+void lireparametres(const std::string& chemin) {
+    etat.erreurfichier = 0;
+    std::string contenu;
+    if (!lirefichier(chemin, contenu) || !appliquerparametres(contenu)) etat.erreurfichier = 1;
+}
+
+void ecrireparametres(const std::string& chemin) {
+    etat.erreurfichier = ecrirefichier(chemin, texteparametres()) ? 0 : 1;
+}
+
+std::optional<std::string> preparerdossiereleves(std::string t) {
+    if (t.empty()) return std::nullopt;
+    // The settings file splits its fields at commas and line ends.
+    if (std::any_of(t.begin(), t.end(),
+                    [](char c) { return c == ',' || static_cast<unsigned char>(c) < 32; }))
+        return std::nullopt;
+    const char lecteur = majuscules(t.substr(0, 1))[0];
+    if (t.size() <= 3 && (lecteur == 'A' || lecteur == 'B'))
+        return std::string(1, lecteur) + ":" + separateur;
+    if (t.back() != separateur) t += separateur;
+    // The root itself is not created: the search starts after "C:\" or "/".
+    size_t debut = 0;
+    if (t.size() >= 2 && t[1] == ':')
+        debut = 3;
+    else if (t[0] == separateur)
+        debut = 1;
+    while (debut < t.size()) {
+        size_t p = t.find(separateur, debut);
+        if (p == std::string::npos) break;
+        if (p <= debut) return std::nullopt; // an empty folder name
+        if (!creerdossier(t.substr(0, p))) return std::nullopt;
+        debut = p + 1;
+    }
+    return t;
+}

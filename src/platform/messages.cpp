@@ -46,7 +46,8 @@ int boitemessage(const std::string& texte, const std::string& titre, int style) 
     }
     std::vector<std::pair<QAbstractButton*, int>> faits;
     for (const auto& b : boutons) faits.emplace_back(boite.addButton(QString::fromUtf8(b.texte), b.role), b.reponse);
-    boite.setDefaultButton(static_cast<QPushButton*>(faits.front().first));
+    const size_t defaut = (style & boutondefaut2) && faits.size() > 1 ? 1 : 0;
+    boite.setDefaultButton(static_cast<QPushButton*>(faits[defaut].first));
     if (boutons.size() > 1) boite.setEscapeButton(faits.back().first);
     boite.exec();
     for (auto& [b, r] : faits)

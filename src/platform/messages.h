@@ -14,6 +14,8 @@ enum StyleMessage : int {
     iconequestion = 32,
     iconeattention = 48,
     iconeinformation = 64,
+    // The second button is the default one (No of Yes/No).
+    boutondefaut2 = 256,
 };
 
 enum ReponseMessage : int {

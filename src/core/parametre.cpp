@@ -1,0 +1,249 @@
+#include "core/parametre.h"
+
+#include "core/MDI1.h"
+#include "core/etat.h"
+#include "core/parametres.h"
+#include "platform/messages.h"
+#include "platform/texte.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+// The option groups in the order Enter walks through them; the first option
+// of each pair is "Oui".
+const std::vector<std::vector<int>> groupes = {{2, 3, 4, 5}, {11, 12}, {8, 9}, {0, 1}, {6, 7}};
+
+struct Question {
+    int cadre;
+    const char* titre;
+    double x, y, largeur, hauteur;
+    const char* question;
+    std::vector<std::pair<int, const char*>> options;
+};
+
+const Question questions[] = {
+    {0,
+     "Critère de réussite des leçons",
+     240,
+     840,
+     4455,
+     1150,
+     "Une leçon sera considérée comme réussie, si l'élève obtient un résultat  égal ou supérieur à "
+     "...",
+     {{2, "90 %"}, {3, "80 %"}, {4, "70 %"}, {5, "60 %"}}},
+    {2,
+     "Reprise des leçons non réussies",
+     240,
+     2280,
+     4455,
+     1150,
+     "Lors de la lecture du bilan des leçons, l'élève pourra-t-il reprendre les leçons non "
+     "réussies?",
+     {{11, "Oui"}, {12, "Non"}}},
+    {3,
+     "L'inscription immédiate",
+     240,
+     3720,
+     4455,
+     1160,
+     "L'utilisateur pourra-t-il créer son fichier en complétant la fiche d'inscription présentée "
+     "au "
+     "départ?",
+     {{8, "Oui"}, {9, "Non"}}},
+    {6,
+     "Conservation du choix des leçons",
+     4920,
+     600,
+     4455,
+     1400,
+     "Quand un élève inscrit choisit lui-même ses leçons, le logiciel lui présentera-t-il  les "
+     "leçons "
+     "non terminées lors de la prochaine session de travail?",
+     {{0, "Oui"}, {1, "Non"}}},
+    {1,
+     "Le menu des leçons ",
+     4920,
+     2160,
+     4455,
+     1620,
+     "Les leçons seront-elles accessibles à partir du menu?  (Si la réponse est négative,  l'élève "
+     "inscrit qui choisit lui-même ses leçons aura quant même accès à ce menu.) ",
+     {{6, "Oui"}, {7, "Non"}}},
+    {5,
+     "Le dossier des fichiers",
+     4920,
+     3960,
+     4455,
+     1160,
+     "Les fichiers des élèves sont sauvegardés dans le dossier suivant :",
+     {}},
+};
+
+// Inside a frame (design units): the question under the frame's title, the
+// options or the text box along its bottom.
+constexpr double margex = 120, hautquestion = 270, hautligne = 300, largeuroption = 1020;
+
+const Police policequestion{"Arial", 8.25, false, false};
+const Police policecontrole{"Arial", 8.25, true, false};
+} // namespace
+
+parametre::parametre()
+    : fenetre(&creerfenetreprincipale().fenetre, 9600, 6645, etat.echelle), Etiquette2(fenetre) {
+    fenetre.couleurfond(grisclair);
+    Etiquette2.placer(240, 120, 9135, 375);
+    Etiquette2.police(Police{"Arial", 9.75, true, false});
+    Etiquette2.transparent(true);
+
+    for (const Question& q : questions) {
+        auto& c = Cadre[q.cadre];
+        c = std::make_unique<::Cadre>(fenetre, cp1252(q.titre));
+        c->placer(q.x, q.y, q.largeur, q.hauteur);
+        c->police(policecontrole);
+        const double bas = q.hauteur - hautligne - 90;
+        auto& e = Etiquette1[q.cadre];
+        e = std::make_unique<Etiquette>(*c, cp1252(q.question));
+        e->placer(margex, hautquestion, q.largeur - 2 * margex, bas - hautquestion);
+        e->police(policequestion);
+        e->transparent(true);
+        double x = margex + 120;
+        for (auto [i, texte] : q.options) {
+            option1[i] = std::make_unique<Option>(*c, texte);
+            option1[i]->placer(x, bas, largeuroption, hautligne);
+            option1[i]->police(policecontrole);
+            option1[i]->ontouchebas = [this, i](int& code, int) { option1_touchebas(i, code); };
+            x += largeuroption;
+        }
+    }
+    Texte1 = std::make_unique<ZoneTexte>(*Cadre[5]);
+    Texte1->placer(margex, 1160 - 420 - 90, 4455 - 2 * margex, 420);
+    Texte1->police(Police{"Arial", 9.75, true, false});
+    Texte1->ontouchebas = [this](int& code, int) { Texte1_touchebas(code); };
+    Texte1->ontouche = [this](int& c) { Texte1_touche(c); };
+
+    const char* const boutons[2] = {"&Enregistrer ces paramètres", "&Annuler les modifications"};
+    const double xbouton[2] = {1680, 4920};
+    for (int i = 0; i < 2; ++i) {
+        Commande1[i] = std::make_unique<Bouton>(fenetre, cp1252(boutons[i]));
+        Commande1[i]->placer(xbouton[i], 5400, 3015, 375);
+        Commande1[i]->police(policecontrole);
+        Commande1[i]->onclic = [this, i] { Commande1_clic(i); };
+    }
+
+    MDI1& m = creerfenetreprincipale();
+    m.fenetre.titre(cp1252("Quadrivel -- Modifier les paramètres de gestion"));
+    Etiquette2.texte(
+        cp1252("Dans le guide, la section «modifier les paramètres» précise chacun des choix."));
+    m.quitte.actif(true);
+    if (etat.menugestion == -99) {
+        Etiquette2.texte(cp1252(
+            "Les options ci-dessous conviennent à la plupart des utilisateurs du logiciel."));
+        m.quitter[0]->actif(false);
+        m.gestionnaire.actif(false);
+        m.infor[1]->actif(false);
+        m.bilan.actif(false);
+        m.aide.actif(false);
+    }
+
+    fenetre.afficher();
+    Minuterie1.ontick = [this] { Minuterie1_tick(); };
+    Minuterie1.intervalle(1);
+    Minuterie1.actif(true);
+}
+
+parametre::~parametre() = default;
+
+void parametre::Minuterie1_tick() {
+    Minuterie1.actif(false);
+    // A folder longer than the usual 80 characters (a deep current folder on
+    // first use) is shown whole, so that saving does not cut it.
+    Texte1->longueurmax(std::max<int>(80, static_cast<int>(etat.dossiereleves.size())));
+    Texte1->texte(etat.dossiereleves);
+    const int critere = std::clamp<int>(etat.critere, 0, 3);
+    option1[critere + 2]->valeur(true);
+    option1[etat.reprisedefaut ? 11 : 12]->valeur(true);
+    option1[etat.inscriptionfermee ? 9 : 8]->valeur(true);
+    option1[etat.conserverchoix ? 0 : 1]->valeur(true);
+    option1[etat.menuaccessible ? 6 : 7]->valeur(true);
+    Commande1[0]->pardefaut(false);
+    Commande1[1]->pardefaut(false);
+    option1[critere + 2]->focus();
+}
+
+void parametre::option1_touchebas(int index, int& code) {
+    if (code != toucheentree) return;
+    code = 0;
+    size_t g = 0;
+    while (g < groupes.size() &&
+           std::find(groupes[g].begin(), groupes[g].end(), index) == groupes[g].end())
+        ++g;
+    if (g + 1 >= groupes.size()) {
+        Texte1->focus();
+        return;
+    }
+    const std::vector<int>& suivant = groupes[g + 1];
+    option1[option1[suivant[0]]->valeur() ? suivant[0] : suivant[1]]->focus();
+}
+
+void parametre::Texte1_touchebas(int& code) {
+    if (code != toucheentree) return;
+    code = 0;
+    Commande1[0]->focus();
+}
+
+void parametre::Texte1_touche(int& caractere) {
+    if (caractere == toucheretourarriere) return;
+    // The settings file cannot hold a comma: it would split the folder in two.
+    if (caractere < 32 || caractere == ',') {
+        caractere = 0;
+        return;
+    }
+    caractere =
+        static_cast<unsigned char>(majuscules(std::string(1, static_cast<char>(caractere)))[0]);
+}
+
+void parametre::Commande1_clic(int index) {
+    if (index == 1) {
+        Minuterie1_tick();
+        return;
+    }
+    enregistrer();
+}
+
+void parametre::enregistrer() {
+    const std::string t = sansblancs(Texte1->texte());
+    const std::string& s = etat.sautdeligne;
+    bool changer = etat.menugestion == -99;
+    if (!changer && t != etat.dossiereleves)
+        changer = message(cp1252("Le nom du dossier où les fichiers des élèves") + s +
+                              cp1252("seront enregistrés a été modifié.") + s + s +
+                              cp1252("Toutes les inscriptions faites antérieurement") + s +
+                              cp1252("ne pourront plus être utilisées.") + s + s +
+                              "Voulez-vous toujours modifier le dossier" + s +
+                              cp1252("des fichiers des élèves?"),
+                          etat.titre, boutonsouinon | iconequestion | boutondefaut2) == reponseoui;
+    if (changer) {
+        std::optional<std::string> d = preparerdossiereleves(t);
+        if (!d) {
+            message(cp1252("Impossible de créer le dossier indiqué."), etat.titre, iconeattention);
+            Texte1->focus();
+            return;
+        }
+        etat.dossiereleves = *d;
+    }
+    for (int k = 0; k < 4; ++k)
+        if (option1[k + 2]->valeur()) etat.critere = static_cast<int16_t>(k);
+    auto valeur = [this](int i) -> int16_t { return option1[i]->valeur() ? -1 : 0; };
+    etat.conserverchoix = valeur(0);
+    etat.menuaccessible = valeur(6);
+    etat.reprisedefaut = valeur(11);
+    etat.inscriptionfermee = valeur(9);
+    etat.tampon = etat.dossierlogiciel + "defaut";
+    ecrireparametres(etat.tampon);
+    ecrireparametres(etat.tampon + "1");
+
+    creerfenetreprincipale().quitter[0]->actif(true);
+    fermerecran("parametre");
+    ouvrirdansprincipale("Feuille1");
+}

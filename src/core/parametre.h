@@ -1,0 +1,40 @@
+#pragma once
+// The management parameters screen: the students folder and the five options
+// that shape how the program treats pupils. Opened by the management menu and,
+// on first use (menugestion -99), by the start-up screen; it closes itself by
+// opening the identification screen.
+#include "core/registre.h"
+#include "platform/controles.h"
+
+#include <array>
+#include <memory>
+
+class parametre : public Ecran {
+  public:
+    parametre();
+    ~parametre() override;
+    void cacher() override { fenetre.cacher(); }
+
+    // Right after the screen is shown, and by "Annuler les modifications": the
+    // settings into the controls.
+    void Minuterie1_tick();
+    void Commande1_clic(int index); // 0 save, 1 cancel the changes
+    void option1_touchebas(int index, int& code);
+    void Texte1_touchebas(int& code);
+    void Texte1_touche(int& caractere);
+
+    Fenetre fenetre;
+    Etiquette Etiquette2;
+    // Frames 0..6 (there is no frame 4), each with its question label.
+    std::array<std::unique_ptr<::Cadre>, 7> Cadre;
+    std::array<std::unique_ptr<Etiquette>, 7> Etiquette1;
+    // 2..5 criterion 90, 80, 70, 60 %; 11/12 retry; 8/9 registration; 0/1 keep
+    // the choice; 6/7 menu: each pair is Oui / Non.
+    std::array<std::unique_ptr<Option>, 13> option1;
+    std::unique_ptr<ZoneTexte> Texte1;
+    std::array<std::unique_ptr<Bouton>, 2> Commande1;
+    Minuterie Minuterie1;
+
+  private:
+    void enregistrer();
+};
