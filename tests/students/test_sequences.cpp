@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 namespace {
 class SequenceFichier : public ::testing::Test {
@@ -60,6 +61,29 @@ TEST(SequenceListe, LessonListsBecomeQueues) {
         EXPECT_EQ(fileliste(c.liste), c.file);
     }
     EXPECT_EQ(fileliste("1 \xE0 500").size(), 1500u);
+}
+
+TEST(SequenceListe, ItemsAsWrittenForTheChooser) {
+    // The chooser applies its own rules to the same items: keep them in order,
+    // duplicates and backward ranges included.
+    struct Cas {
+        const char* liste;
+        std::vector<std::vector<long>> pieces; // a, b, range
+    };
+    const Cas cas[] = {
+        {"3, 1 \xE0 4", {{3, 0, 0}, {1, 4, 1}}},
+        {"10 \xE0 8", {{10, 8, 1}}},
+        {"0, 5", {{0, 0, 0}, {5, 0, 0}}},
+        {" 1 2 \xE0 1 5 \xE0 9 ,", {{12, 15, 1}, {0, 0, 0}}},
+        {"", {{0, 0, 0}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.liste);
+        std::vector<std::vector<long>> lues;
+        for (const PieceListe& p : piecesliste(c.liste))
+            lues.push_back({p.a, p.b, p.intervalle});
+        EXPECT_EQ(lues, c.pieces);
+    }
 }
 
 TEST(SequenceListe, TheNormalFormAndTheCount) {
