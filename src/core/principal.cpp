@@ -1,5 +1,7 @@
 #include "core/principal.h"
 
+#include "platform/texte.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,6 +28,8 @@ std::string textetitrefenetre(const std::string& prenom) {
 }
 
 std::string textetitrelecon(const std::string& prenom, int lecon) {
-    std::string n = lecon >= 0 ? " " + std::to_string(lecon) : std::to_string(lecon);
-    return textetitrefenetre(prenom) + " -- Le\xE7on" + n;
+    std::string t = textetitrefenetre(prenom);
+    t += " -- Le\xE7on";
+    t += str(static_cast<long>(lecon));
+    return t;
 }

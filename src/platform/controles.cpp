@@ -60,13 +60,8 @@ int pixelsde(double design, double echelle, double twips) {
     return static_cast<int>(std::lround(design * echelle / twips));
 }
 
-QFont qpolice(const Police& p, double echelle, double twips) {
-    QFont f(qtexte(p.nom));
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(p.taille * echelle * 20.0 / twips))));
-    f.setBold(p.gras);
-    f.setUnderline(p.souligne);
-    f.setStyleHint(QFont::SansSerif);
-    return f;
+QFont policecontrole(const Police& p, double echelle, double twips) {
+    return qpolice(p, p.taille * echelle * 20.0 / twips);
 }
 
 // The character a key press types, in Windows-1252; 0 when none.
@@ -182,6 +177,9 @@ Controle::Controle(QWidget* conteneur, Fenetre& f, QWidget* widget) : w(widget),
     w->installEventFilter(filtre);
     this->filtre = filtre;
     police(Police{"Arial", 8.25, true, false});
+    // A control is placed by the screen; shown without a size, the toolkit would
+    // first measure its text for nothing.
+    w->setGeometry(0, 0, 0, 0);
     w->show();
 }
 
@@ -218,7 +216,7 @@ void Controle::focus() { w->setFocus(Qt::OtherFocusReason); }
 bool Controle::afocus() const { return w->hasFocus(); }
 
 void Controle::police(const Police& p) {
-    w->setFont(qpolice(p, fenetre.echelle(), mesuresecran().twipsparpixel));
+    w->setFont(policecontrole(p, fenetre.echelle(), mesuresecran().twipsparpixel));
 }
 
 void Controle::appliquerstyle() {

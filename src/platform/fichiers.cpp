@@ -57,8 +57,9 @@ bool ecrirefichier(const std::string& chemin, const std::string& contenu) {
     fs::path p = chemindisque(chemin);
     std::error_code e;
     if (fs::is_directory(p, e)) return false;
-    fs::path temporaire = p;
-    temporaire += ".tmp~";
+    // A hidden name beside the file: a write cut short leaves nothing that
+    // looks like a pupil's file.
+    fs::path temporaire = p.parent_path() / ("." + p.filename().string() + ".tmp~");
     if (!ecrireetvider(temporaire, contenu)) {
         fs::remove(temporaire, e);
         return false;

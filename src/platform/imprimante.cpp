@@ -30,13 +30,7 @@ struct Imprimante::Impl {
     bool annonce = false; // say where the PDF went
     bool fini = false;
     double parpoint() const { return printer.resolution() / 1440.0; } // device units per twip
-    QFont qpolice() const {
-        QFont f(qtexte(police.nom));
-        f.setPixelSize(std::max(1, static_cast<int>(std::lround(police.taille * 20 * parpoint()))));
-        f.setBold(police.gras);
-        f.setUnderline(police.souligne);
-        return f;
-    }
+    QFont qpolice() const { return ::qpolice(police, police.taille * 20 * parpoint()); }
 };
 
 Imprimante::Imprimante() : impl(std::make_unique<Impl>()) {

@@ -87,14 +87,7 @@ Surface::~Surface() = default;
 static EtatDessin& etatde(const Toile* t) { return const_cast<Toile*>(t)->dessin; }
 
 namespace {
-QFont qpolice(const Police& p, double twips) {
-    QFont f(qtexte(p.nom));
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(p.taille * 20.0 / twips))));
-    f.setBold(p.gras);
-    f.setUnderline(p.souligne);
-    f.setStyleHint(QFont::SansSerif);
-    return f;
-}
+QFont policesurface(const Police& p, double twips) { return qpolice(p, p.taille * 20.0 / twips); }
 
 int px(double twips, double t) { return static_cast<int>(std::lround(twips / t)); }
 
@@ -171,10 +164,15 @@ void Surface::boite(double x1, double y1, double x2, double y2, Couleur c) {
 void Surface::boitepleine(double x1, double y1, double x2, double y2, Couleur c) {
     const auto& e = etatde(toile);
     const double t = toile->twips;
-    QRect r = QRect(QPoint(px(x1, t), px(y1, t)), QPoint(px(x2, t), px(y2, t))).normalized();
-    {
-        Peintre p(toile, e);
-        p.fillRect(r, couleurtrait(e, c));
+    QRect r = QRect(QPoint(px(x1, t), px(y1, t)), QPoint(px(x2, t), px(y2, t))).normalized() &
+              toile->image.rect();
+    if (r.isEmpty()) return;
+    // Filled boxes are the commonest drawing (grids, cells, erasing): fill the
+    // pixels directly rather than through a painter.
+    const QRgb v = rgb(c);
+    for (int j = r.top(); j <= r.bottom(); ++j) {
+        auto* ligne = reinterpret_cast<QRgb*>(toile->image.scanLine(j));
+        for (int i = r.left(); i <= r.right(); ++i) ligne[i] = e.inverse ? ligne[i] ^ 0x00FFFFFF : v;
     }
     toile->marquer(r);
     x = x2;
@@ -242,7 +240,7 @@ void Surface::point(double x1, double y1, Couleur c) {
 void Surface::imprimer(const std::string& texte, bool finligne) {
     const auto& e = etatde(toile);
     const double t = toile->twips;
-    QFont f = qpolice(e.police, t);
+    QFont f = policesurface(e.police, t);
     QFontMetricsF m(f);
     QString q = qtexte(texte);
     double largeur = m.horizontalAdvance(q);
@@ -266,12 +264,12 @@ void Surface::imprimer(const std::string& texte, bool finligne) {
 }
 
 double Surface::largeurtexte(const std::string& texte) const {
-    return QFontMetricsF(qpolice(etatde(toile).police, toile->twips)).horizontalAdvance(qtexte(texte)) *
+    return QFontMetricsF(policesurface(etatde(toile).police, toile->twips)).horizontalAdvance(qtexte(texte)) *
            toile->twips;
 }
 
 double Surface::hauteurtexte(const std::string&) const {
-    return QFontMetricsF(qpolice(etatde(toile).police, toile->twips)).height() * toile->twips;
+    return QFontMetricsF(policesurface(etatde(toile).police, toile->twips)).height() * toile->twips;
 }
 
 void Surface::effacer() {

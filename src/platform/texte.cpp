@@ -57,13 +57,19 @@ std::string utf8(std::string_view s) {
     return r;
 }
 
-std::string str(long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+std::string str(long n) {
+    std::string r = n >= 0 ? " " : "";
+    r += std::to_string(n);
+    return r;
+}
 
 std::string str(double x) {
     char tampon[64];
     if (x == 0) return " 0";
     std::snprintf(tampon, sizeof tampon, "%.7g", x);
-    return (x > 0 ? " " : "") + std::string(tampon);
+    std::string r = x > 0 ? " " : "";
+    r += tampon;
+    return r;
 }
 
 std::string majuscules(std::string_view s) {

@@ -1,0 +1,77 @@
+// Start-up: process start until the start-up screen is shown, beside a minimal
+// Qt Widgets program measured in the same run. Budget: ours at most 1.5 times
+// the floor, resident memory under 80 MB, and no processor used while idle.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Mesure {
+    double secondes;
+    double processeur; // user + system seconds
+    long memoire;      // maximum resident size, kB
+};
+
+// Runs one program in the data folder and waits for it.
+Mesure lancer(const std::string& programme, const std::string& argument = "") {
+    static const fs::path donnees = [] {
+        fs::path p = fs::temp_directory_path() / "quadrivel-banc-demarrage";
+        fs::create_directories(p);
+        std::ofstream(p / "menu.tou");
+        std::ofstream(p / "sequence.qdr");
+        return p;
+    }();
+    auto debut = std::chrono::steady_clock::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(donnees.c_str()) != 0) _exit(2);
+        if (argument.empty()) execl(programme.c_str(), programme.c_str(), nullptr);
+        else execl(programme.c_str(), programme.c_str(), argument.c_str(), nullptr);
+        _exit(3);
+    }
+    int statut = 0;
+    rusage r{};
+    wait4(pid, &statut, 0, &r);
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    double cpu = r.ru_utime.tv_sec + r.ru_utime.tv_usec / 1e6 + r.ru_stime.tv_sec + r.ru_stime.tv_usec / 1e6;
+    return {s, cpu, r.ru_maxrss};
+}
+
+const std::string dossier = QUADRIVEL_BANC_PROGRAMMES;
+
+void demarrage(benchmark::State& etat, const char* programme) {
+    long memoire = 0;
+    for (auto _ : etat) {
+        Mesure m = lancer(dossier + "/" + programme);
+        etat.SetIterationTime(m.secondes);
+        memoire = std::max(memoire, m.memoire);
+    }
+    etat.counters["memoire_Mo"] = memoire / 1024.0;
+}
+
+void inactif(benchmark::State& etat) {
+    double processeur = 0;
+    for (auto _ : etat) {
+        Mesure court = lancer(dossier + "/banc_depart");
+        Mesure long_ = lancer(dossier + "/banc_depart", "3000");
+        etat.SetIterationTime(long_.secondes - court.secondes);
+        processeur = std::max(processeur, long_.processeur - court.processeur);
+    }
+    // Processor time spent during three idle seconds; budget: next to nothing.
+    etat.counters["processeur_inactif_ms"] = processeur * 1000;
+}
+} // namespace
+
+BENCHMARK_CAPTURE(demarrage, plancher_qt, "banc_plancher")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(demarrage, quadrivel, "banc_depart")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(inactif)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_MAIN();
