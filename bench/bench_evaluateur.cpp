@@ -37,7 +37,7 @@ void fractionTypique(benchmark::State& state) {
 // A long pad row: every construct, about 200 characters.
 std::string lignelongue() {
     std::string s;
-    const std::string motif = cp1252("(12,5+7,5)*2+ã*3²-þ(9+16)/5+4³/(2+6)-1,25*(8-3)+");
+    const std::string motif = cp1252("(12,5+7,5)*2+ã*3²-(þ9+16)/5+4³/(2+6)-1,25*(8-3)+");
     while (s.size() + motif.size() < 199)
         s += motif;
     s += "1";

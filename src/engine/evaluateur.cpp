@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,7 +146,7 @@ class Calcul {
 
     // The quotient of the two rows of a fraction.
     bool fraction(double haut, double bas, double& resultat) {
-        if (bas == 0) return echec(impossible);
+        if (bas == 0 || !std::isfinite(haut) || !std::isfinite(bas)) return echec(impossible);
         resultat = noter(haut / bas);
         if (resultat != 0 && std::fabs(resultat) < plancher) return echec(impossible);
         return true;
@@ -232,8 +233,8 @@ class Calcul {
         const char* dernier = t.data() + i;
         auto [fin, erreur] = std::from_chars(premier, dernier, courant);
         if (erreur == std::errc::result_out_of_range) {
-            // Too many digits: either enormous or vanishingly small.
-            courant = 0;
+            // Too many digits: either enormous, or vanishingly small but not 0.
+            courant = std::numeric_limits<double>::denorm_min();
             for (const char* p = premier; p < dernier && *p != '.'; ++p)
                 if (*p != '0') courant = HUGE_VAL;
         } else if (erreur != std::errc() || fin != dernier) {
@@ -284,6 +285,8 @@ class Calcul {
                 }
                 size_t j = suivants[i];
                 double a = valeurs[i], b = valeurs[j], v;
+                // A number beyond a double gives nothing that could be shown.
+                if (!std::isfinite(a) || !std::isfinite(b)) return echec(impossible);
                 switch (sorte) {
                 case '/':
                     if (b == 0) return echec(impossible);

@@ -94,6 +94,7 @@ TEST(Evaluateur, displayGroupsDigitsRoundsAndRefusesWhatCannotBeShown) {
         {"99999*99999", "0,5", "-999999", 1},
         {"-99999*99999", "0,5", "-999999", 1},
         {std::string(400, '9').c_str(), "", "-999999", 1},
+        {"5", std::string(400, '9').c_str(), "", 1},
         // Fractions.
         {"5", "0", "", 1},
         {"5", "2-2", "", 1},
