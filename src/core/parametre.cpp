@@ -3,6 +3,7 @@
 #include "core/MDI1.h"
 #include "core/etat.h"
 #include "core/parametres.h"
+#include "platform/fichiers.h"
 #include "platform/messages.h"
 #include "platform/texte.h"
 
@@ -129,6 +130,13 @@ parametre::parametre()
         Commande1[i]->placer(xbouton[i], 5400, 3015, 375);
         Commande1[i]->police(policecontrole);
         Commande1[i]->onclic = [this, i] { Commande1_clic(i); };
+        // Enter presses the button that has the focus, as the folder box's
+        // Enter leads to "Enregistrer".
+        Commande1[i]->ontouchebas = [this, i](int& code, int) {
+            if (code != toucheentree) return;
+            code = 0;
+            Commande1_clic(i);
+        };
     }
 
     MDI1& m = creerfenetreprincipale();
@@ -199,8 +207,11 @@ void parametre::Texte1_touche(int& caractere) {
         caractere = 0;
         return;
     }
-    caractere =
-        static_cast<unsigned char>(majuscules(std::string(1, static_cast<char>(caractere)))[0]);
+    // Where the case of a file name matters, upper-casing would name another
+    // folder: the letters are kept as typed there.
+    if (!casedistincte)
+        caractere =
+            static_cast<unsigned char>(majuscules(std::string(1, static_cast<char>(caractere)))[0]);
 }
 
 void parametre::Commande1_clic(int index) {

@@ -12,6 +12,13 @@ inline constexpr char separateur = '\\';
 #else
 inline constexpr char separateur = '/';
 #endif
+// Whether two file names that differ only by the case of a letter name two
+// different files (so a folder typed must keep its case).
+#ifdef _WIN32
+inline constexpr bool casedistincte = false;
+#else
+inline constexpr bool casedistincte = true;
+#endif
 
 // The whole file as bytes; false when it cannot be opened or read.
 bool lirefichier(const std::string& chemin, std::string& contenu);

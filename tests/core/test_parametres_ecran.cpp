@@ -311,14 +311,19 @@ TEST_F(ParametreEcran, EnterWalksThroughTheGroupsThenTheFolderThenSave) {
     EXPECT_FALSE(p.fenetre.presserdefaut());
 }
 
-TEST_F(ParametreEcran, TheFolderBoxUpperCasesAndRefusesControlsAndCommas) {
+// Letters are upper-cased where file names ignore case, and kept as typed where
+// the case names another folder.
+TEST_F(ParametreEcran, TheFolderBoxRefusesControlsAndCommas) {
     parametre& p = ouvrir();
+    auto lettre = [](int minuscule, int majuscule) {
+        return casedistincte ? minuscule : majuscule;
+    };
     struct Cas {
         int tape, donne;
     };
-    for (Cas c : {Cas{'a', 'A'}, Cas{'Z', 'Z'}, Cas{'1', '1'}, Cas{0xE9, 0xC9}, Cas{':', ':'},
-                  Cas{' ', ' '}, Cas{'\\', '\\'}, Cas{8, 8}, Cas{',', 0}, Cas{27, 0}, Cas{9, 0},
-                  Cas{1, 0}}) {
+    for (Cas c : {Cas{'a', lettre('a', 'A')}, Cas{'Z', 'Z'}, Cas{'1', '1'},
+                  Cas{0xE9, lettre(0xE9, 0xC9)}, Cas{':', ':'}, Cas{' ', ' '}, Cas{'\\', '\\'},
+                  Cas{8, 8}, Cas{',', 0}, Cas{27, 0}, Cas{9, 0}, Cas{1, 0}}) {
         SCOPED_TRACE(c.tape);
         int car = c.tape;
         p.Texte1_touche(car);
@@ -331,10 +336,17 @@ TEST_F(ParametreEcran, TheFolderBoxUpperCasesAndRefusesControlsAndCommas) {
     taper(w, Qt::Key_C, "c");
     taper(w, Qt::Key_Colon, ":");
     taper(w, Qt::Key_Comma, ",");
-    taper(w, Qt::Key_E, QString::fromUtf8("é"));
+    taper(w, Qt::Key_E, QString::fromUtf8("\u00e9"));
     taper(w, Qt::Key_Backspace);
     taper(w, Qt::Key_X, "x");
-    EXPECT_EQ(p.Texte1->texte(), "C:X");
+    EXPECT_EQ(p.Texte1->texte(), casedistincte ? "c:x" : "C:X");
+    // Enter goes to "Enregistrer", and Enter there saves.
+    taper(w, Qt::Key_Return, "\r");
+    EXPECT_EQ(p.fenetre.interieur()->window()->focusWidget(), p.Commande1[0]->widget());
+    p.Texte1->texte(etat.dossiereleves);
+    taper(p.Commande1[0]->widget(), Qt::Key_Return, "\r");
+    EXPECT_TRUE(ouvrable(dossier.chemin + "defaut"));
+    EXPECT_EQ(identifications, 1);
 }
 
 TEST_F(ParametreEcran, AFolderLongerThanEightyCharactersIsShownWhole) {
