@@ -34,15 +34,18 @@ Mesure lancer(const std::string& programme, const std::string& argument = "") {
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(donnees.c_str()) != 0) _exit(2);
-        if (argument.empty()) execl(programme.c_str(), programme.c_str(), nullptr);
-        else execl(programme.c_str(), programme.c_str(), argument.c_str(), nullptr);
+        if (argument.empty())
+            execl(programme.c_str(), programme.c_str(), nullptr);
+        else
+            execl(programme.c_str(), programme.c_str(), argument.c_str(), nullptr);
         _exit(3);
     }
     int statut = 0;
     rusage r{};
     wait4(pid, &statut, 0, &r);
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-    double cpu = r.ru_utime.tv_sec + r.ru_utime.tv_usec / 1e6 + r.ru_stime.tv_sec + r.ru_stime.tv_usec / 1e6;
+    double cpu =
+        r.ru_utime.tv_sec + r.ru_utime.tv_usec / 1e6 + r.ru_stime.tv_sec + r.ru_stime.tv_usec / 1e6;
     return {s, cpu, r.ru_maxrss};
 }
 
@@ -71,7 +74,13 @@ void inactif(benchmark::State& etat) {
 }
 } // namespace
 
-BENCHMARK_CAPTURE(demarrage, plancher_qt, "banc_plancher")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(demarrage, quadrivel, "banc_depart")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(demarrage, plancher_qt, "banc_plancher")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(demarrage, quadrivel, "banc_depart")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(inactif)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_MAIN();

@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 
 DossierTemporaire::DossierTemporaire() {
     std::random_device r;
-    fs::path p = fs::temp_directory_path() / ("quadrivel-test-" + std::to_string(r()) + std::to_string(r()));
+    fs::path p =
+        fs::temp_directory_path() / ("quadrivel-test-" + std::to_string(r()) + std::to_string(r()));
     fs::create_directories(p);
     ancien = dossiercourant();
     chemin = cp1252(p.string()) + separateur;
@@ -45,14 +46,19 @@ MessagesEnregistres::MessagesEnregistres() {
             return r;
         }
         switch (style & 7) {
-        case boutonsouinon: return static_cast<int>(reponseoui);
-        case boutonsreessayerannuler: return static_cast<int>(reponseannuler);
-        default: return static_cast<int>(reponseok);
+        case boutonsouinon:
+            return static_cast<int>(reponseoui);
+        case boutonsreessayerannuler:
+            return static_cast<int>(reponseannuler);
+        default:
+            return static_cast<int>(reponseok);
         }
     });
 }
 
-MessagesEnregistres::~MessagesEnregistres() { remplacermessages({}); }
+MessagesEnregistres::~MessagesEnregistres() {
+    remplacermessages({});
+}
 
 std::string donneestest(const std::string& nom) {
     std::string s;

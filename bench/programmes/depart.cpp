@@ -1,8 +1,8 @@
 // Quadrivel's start-up up to the shown start-up screen, without the four-second
 // wait: ends as soon as the screen is shown, or, with a number of milliseconds as
 // argument, after staying idle that long.
-#include "core/demarrage.h"
 #include "core/depart.h"
+#include "core/demarrage.h"
 #include "core/registre.h"
 #include "platform/application.h"
 #include "platform/evenements.h"

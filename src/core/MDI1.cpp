@@ -27,15 +27,19 @@ void calculerechelleecran() {
     etat.facteurpixel = e.facteurpixel;
 }
 
-bool fichieraecrire() { return !etat.fichiereleve.empty() && etat.sauverfichier != 0; }
+bool fichieraecrire() {
+    return !etat.fichiereleve.empty() && etat.sauverfichier != 0;
+}
 } // namespace
 
 MDI1::MDI1()
-    : quitte((calculerechelleecran(), fenetre.ajoutermenu("&Quitter"))), bilan(fenetre.ajoutermenu("&Bilan")),
-      gestionnaire(fenetre.ajoutermenu("&Gestionnaire")), info(fenetre.ajoutermenu("&Informations")),
-      aide(fenetre.ajoutermenu("&Aide")), total(fenetre.ajoutermenu("")) {
+    : quitte((calculerechelleecran(), fenetre.ajoutermenu("&Quitter"))),
+      bilan(fenetre.ajoutermenu("&Bilan")), gestionnaire(fenetre.ajoutermenu("&Gestionnaire")),
+      info(fenetre.ajoutermenu("&Informations")), aide(fenetre.ajoutermenu("&Aide")),
+      total(fenetre.ajoutermenu("")) {
     fenetre.titre("Quadrivel");
     fenetre.couleurfond(noir);
+    fenetre.echellemenus(etat.echelle);
     quitter[0] = &quitte.ajouter(cp1252("&Redémarrer le logiciel"));
     quitter[1] = &quitte.ajouter("&Quitter le logiciel");
     quitter[0]->onclic = redemarrer;
@@ -43,18 +47,25 @@ MDI1::MDI1()
         if (fichieraecrire()) sauvereleve(etat.fichiereleve);
         terminer();
     };
-    static const char* const entrees[10] = {
-        "&Inscrire des utilisateurs",       "&Supprimer des inscriptions",     "&Modifier des inscriptions",
-        "&Afficher les résultats ",         "-",                               "Modifier les &paramètres de gestion",
-        "Créer ou modifier des i&tems",     "Créer une sé&quence de leçons",   "Modifier le me&nu des leçons",
-        "Modifier le m&ot de passe"};
-    for (int i = 0; i < 10; ++i) gestion[i] = &gestionnaire.ajouter(cp1252(entrees[i]));
+    static const char* const entrees[10] = {"&Inscrire des utilisateurs",
+                                            "&Supprimer des inscriptions",
+                                            "&Modifier des inscriptions",
+                                            "&Afficher les résultats ",
+                                            "-",
+                                            "Modifier les &paramètres de gestion",
+                                            "Créer ou modifier des i&tems",
+                                            "Créer une sé&quence de leçons",
+                                            "Modifier le me&nu des leçons",
+                                            "Modifier le m&ot de passe"};
+    for (int i = 0; i < 10; ++i)
+        gestion[i] = &gestionnaire.ajouter(cp1252(entrees[i]));
     infor[0] = &info.ajouter(cp1252("É&diteur"));
     infor[1] = &info.ajouter("&Guide et annexes");
     infor[0]->onclic = [] {
         const std::string& s = etat.sautdeligne;
-        message("Pour vous informer sur nos logiciels," + s + "visitez un de nos sites Internet :" + s +
-                    "https://quadrivel.example.org" + s + "https://ecoles.quadrivel.example.org" + s + s,
+        message("Pour vous informer sur nos logiciels," + s +
+                    "visitez un de nos sites Internet :" + s + "https://quadrivel.example.org" + s +
+                    "https://ecoles.quadrivel.example.org" + s + s,
                 cp1252("Éditeur"), boutonsok);
     };
     total.visible(false);
@@ -94,11 +105,15 @@ void MDI1::dessinersortie() {
     s.ligne(500 * e, 790 * e, 300 * e, 860 * e, 0x204060);
     // The arrow.
     s.boitepleine(520 * e, 440 * e, 760 * e, 540 * e, 0x00A000);
-    for (int i = 0; i <= 130; i += 5) s.ligne(620 * e - i * e * 0.9, (360 + i) * e, 620 * e - i * e * 0.9, (620 - i) * e, 0x00A000);
+    for (int i = 0; i <= 130; i += 5)
+        s.ligne(620 * e - i * e * 0.9, (360 + i) * e, 620 * e - i * e * 0.9, (620 - i) * e,
+                0x00A000);
     s.ligne(120 * e, 490 * e, 520 * e, 490 * e, 0x00A000);
 }
 
-MDI1* fenetreprincipale() { return principale().get(); }
+MDI1* fenetreprincipale() {
+    return principale().get();
+}
 
 MDI1& creerfenetreprincipale() {
     if (!principale()) principale() = std::make_unique<MDI1>();
@@ -141,7 +156,8 @@ void titrefenetre() {
 }
 
 void titrelecon() {
-    if (MDI1* m = fenetreprincipale()) m->fenetre.titre(textetitrelecon(etat.prenomeleve, etat.leconcourante));
+    if (MDI1* m = fenetreprincipale())
+        m->fenetre.titre(textetitrelecon(etat.prenomeleve, etat.leconcourante));
 }
 
 void resolution(int largeur, int hauteur) {

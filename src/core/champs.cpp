@@ -20,14 +20,17 @@ bool LecteurTexte::ligne(std::string& s) {
 }
 
 bool LecteurTexte::champ(std::string& s) {
-    while (pos < texte.size() && (texte[pos] == ' ' || texte[pos] == '\t')) ++pos;
+    while (pos < texte.size() && (texte[pos] == ' ' || texte[pos] == '\t'))
+        ++pos;
     if (fin()) return false;
     size_t f = texte.find_first_of(",\r\n", pos);
     if (f == std::string_view::npos) f = texte.size();
     s = sansblancs(texte.substr(pos, f - pos));
     pos = f;
-    if (pos < texte.size() && texte[pos] == ',') ++pos;
-    else passerfinligne();
+    if (pos < texte.size() && texte[pos] == ',')
+        ++pos;
+    else
+        passerfinligne();
     return true;
 }
 
@@ -44,4 +47,6 @@ bool LecteurTexte::entier(int16_t& n) {
     return true;
 }
 
-std::string champentier(long n) { return str(n) + " "; }
+std::string champentier(long n) {
+    return str(n) + " ";
+}

@@ -47,8 +47,8 @@ depart::depart() : depart(preparer()) {}
 
 depart::depart(Ecranreel e)
     : fenetre(nullptr, e.largeur, e.hauteur, etat.echelle), Dessin1(fenetre), Etiquette2(fenetre),
-      Etiquette3(fenetre), Etiquette4(fenetre), Forme1(fenetre, GenreForme::rectanglearrondi), Etiquette1(fenetre),
-      Commande1(fenetre, "&Continuer") {
+      Etiquette3(fenetre), Etiquette4(fenetre), Forme1(fenetre, GenreForme::rectanglearrondi),
+      Etiquette1(fenetre), Commande1(fenetre, "&Continuer") {
     fenetre.couleurfond(noir);
     fenetre.titre("Quadrivel");
     fenetre.deplacerpixels(0, 0);
@@ -63,9 +63,10 @@ depart::depart(Ecranreel e)
         const char* texte;
         double y, taille;
     };
-    for (const Ligne& l : {Ligne{Etiquette2, "La géométrie de la mesure", 5280, 18},
-                           Ligne{Etiquette3, "Polygones, angles, longueurs, aires et volumes", 5880, 13.5},
-                           Ligne{Etiquette4, "Conçu et écrit par l'équipe Quadrivel, 2026", 6360, 13.5}}) {
+    for (const Ligne& l :
+         {Ligne{Etiquette2, "La géométrie de la mesure", 5280, 18},
+          Ligne{Etiquette3, "Polygones, angles, longueurs, aires et volumes", 5880, 13.5},
+          Ligne{Etiquette4, "Conçu et écrit par l'équipe Quadrivel, 2026", 6360, 13.5}}) {
         l.etiquette.texte(cp1252(l.texte));
         l.etiquette.placer(200 + d, l.y, 9200, 480);
         l.etiquette.police(Police{credit.nom, l.taille, true, false});
@@ -143,9 +144,11 @@ void depart::Minuterie1_tick() {
     etat.menugestion = -99;
     etat.dossiereleves = dossiercourant() + separateur;
     Forme1.visible(true);
-    Etiquette1.texte(cp1252("Comme vous utilisez ce logiciel pour la première fois, nous allons vous demander de "
-                            "définir certaines options du logiciel.") +
-                     etat.sautdeligne + etat.sautdeligne + "Vous pourrez toujours modifier ces choix.");
+    Etiquette1.texte(
+        cp1252(
+            "Comme vous utilisez ce logiciel pour la première fois, nous allons vous demander de "
+            "définir certaines options du logiciel.") +
+        etat.sautdeligne + etat.sautdeligne + "Vous pourrez toujours modifier ces choix.");
     Etiquette1.visible(true);
     Commande1.visible(true);
     Commande1.focus();
@@ -166,7 +169,8 @@ void depart::dessinerimage() {
     s.couleurfond(0x5A2A14);
     // A dotted grid, as on the pupils' squared paper.
     for (int gx = 150; gx < 10100; gx += 300)
-        for (int gy = 150; gy < 7095; gy += 300) s.boitepleine(X(gx), X(gy), X(gx) + e * 15, X(gy) + e * 15, 0x8A5A3C);
+        for (int gy = 150; gy < 7095; gy += 300)
+            s.boitepleine(X(gx), X(gy), X(gx) + e * 15, X(gy) + e * 15, 0x8A5A3C);
     const int trait = std::max(2, static_cast<int>(std::lround(3 * e)));
     s.epaisseur(trait);
     // A right triangle with its right-angle mark.

@@ -41,7 +41,8 @@ void initialiseretat() {
         "c0bd15r120l120c5bd30br10u15e15r45f15d15g65r15e50g60l15d15r90br35bu135",
         "c0bd15r120l120bu15c5br20bd190e40u40e10u50h20l10g20d40f20d50f30r20e20u30br25bu140",
         "c0bd15r120l120c8br10bd60r105d15l105r25d90r10u105r40d105r5u105br45bu75",
-        "c0bd15r120l120c4br10bd60e20r20f20r25e20u5bd35bl100e20r20f20r25e20u5bd80bl110e20r20f20r25e20"
+        "c0bd15r120l120c4br10bd60e20r20f20r25e20u5bd35bl100e20r20f20r25e20u5bd80bl110e20r20f20r25e2"
+        "0"
         "u5bd35bl100e20r20f20r25e20u20br15bu110",
         "c0bd15r120l120c5bd30br25e15r50f15d40g15l50h15u40r15d50br50u60bu35br45",
         "c0bd15r120l120c4br85bd35d15g15d15g15d15g15d15g15d15g15r90l75e15u15e15u15e15u15e15u15e15u15"
@@ -53,7 +54,8 @@ void initialiseretat() {
 void nouvellesession() {
     etat.reprisepermise = etat.reprisedefaut;
     etat.positionfile = 0;
-    for (int i = 1; i <= 4; ++i) etat.resultatsitems[i] = 0;
+    for (int i = 1; i <= 4; ++i)
+        etat.resultatsitems[i] = 0;
     etat.filelecons.clear();
     etat.tampon.clear();
     etat.tampon2.clear();

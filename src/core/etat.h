@@ -12,20 +12,20 @@ struct Etat {
     int16_t dernieretouche = 0; // last key handled by the player
     int16_t typeactivite = 0;   // what the player's "Continuer" does next
     int16_t nombrechoisi = 0;
-    int16_t dernierchoix = 0;   // last field check: 1 valid, 0 not
+    int16_t dernierchoix = 0; // last field check: 1 valid, 0 not
     int16_t typeaide = 0;
-    std::string dossiergroupe;  // current group folder, ends with the separator
-    float echelle = 0;          // display scale, 1 to 3.2
-    float facteurpixel = 0;     // 15 / twips per pixel, at least 1
-    std::string fichiereleve;   // current pupil's student file; empty when nobody is identified
+    std::string dossiergroupe; // current group folder, ends with the separator
+    float echelle = 0;         // display scale, 1 to 3.2
+    float facteurpixel = 0;    // 15 / twips per pixel, at least 1
+    std::string fichiereleve;  // current pupil's student file; empty when nobody is identified
     std::string fichiermotpasse;
-    int16_t accesaccorde = 0;   // 0 none, 1 teacher, 2 manager
-    int16_t ecranactif = 0;     // 0 none, 1 identification, 3 chooser, 4 player, 9, 30, 31, 40
-    int16_t sauverfichier = 0;  // 1/0
-    int16_t leconcourante = 0;  // 1..500
-    int16_t groupecourant = 0;  // 0..99
-    int16_t bilaneleve = 0;     // 1/0
-    int16_t bilanouvert = 0;    // 1/0
+    int16_t accesaccorde = 0;  // 0 none, 1 teacher, 2 manager
+    int16_t ecranactif = 0;    // 0 none, 1 identification, 3 chooser, 4 player, 9, 30, 31, 40
+    int16_t sauverfichier = 0; // 1/0
+    int16_t leconcourante = 0; // 1..500
+    int16_t groupecourant = 0; // 0..99
+    int16_t bilaneleve = 0;    // 1/0
+    int16_t bilanouvert = 0;   // 1/0
     int16_t menugestion = 0;
     std::string tampon;
     std::string tampon2;
@@ -60,14 +60,14 @@ struct Etat {
     std::array<std::string, 31> lignestexte;
     std::string pointsinterrogation;
     std::array<std::string, 51> listefichiers;
-    int16_t progression = 0;    // 0..100
-    int16_t itemcourant = 0;    // 1..4, 0 none
+    int16_t progression = 0;                 // 0..100
+    int16_t itemcourant = 0;                 // 1..4, 0 none
     std::array<int16_t, 5> resultatsitems{}; // items 1..4: 0 not done, 1 done, 2 done well
     int16_t note = 0;
     float penalite = 0;
     std::string lignehistorique;
-    std::string etatlecons;     // 505 characters
-    std::string filelecons;     // 3-digit lesson numbers
+    std::string etatlecons; // 505 characters
+    std::string filelecons; // 3-digit lesson numbers
     int16_t positionfile = 0;
     std::string nomeleve;
     std::string prenomeleve;
@@ -79,7 +79,7 @@ struct Etat {
     int16_t bilanpossible = 0;
     int16_t menuaccessible = 0;
     int16_t inscriptionfermee = 0;
-    int16_t critere = 0;        // 0..3 = 90, 80, 70, 60 %
+    int16_t critere = 0; // 0..3 = 90, 80, 70, 60 %
     int16_t conserverchoix = 0;
     int16_t reprisedefaut = 0;
     std::string droitsacces;
@@ -89,8 +89,8 @@ struct Etat {
     int16_t leconsterminees = 0;
     int16_t totalnotes = 0;
     int16_t affichagechange = 0;
-    int16_t largeurecran = 0;   // pixels
-    int16_t hauteurecran = 0;   // pixels
+    int16_t largeurecran = 0; // pixels
+    int16_t hauteurecran = 0; // pixels
     std::string listereprise;
     int16_t enreprise = 0;
     int16_t positionreprise = 0;

@@ -20,7 +20,8 @@ Echelle calculerechelle(int largeurpixels, int hauteurpixels, int twipsparpixel)
 std::string textetotal(const std::string& etatlecons) {
     long n = std::count_if(etatlecons.begin(), etatlecons.end(), [](char c) { return c != '#'; });
     if (n == 0) return {};
-    return std::string(75, ' ') + "Total :" + " " + std::to_string(n) + "\x20le\xE7on" + (n > 1 ? "s" : "");
+    return std::string(75, ' ') + "Total :" + " " + std::to_string(n) + "\x20le\xE7on" +
+           (n > 1 ? "s" : "");
 }
 
 std::string textetitrefenetre(const std::string& prenom) {

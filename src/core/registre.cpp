@@ -42,7 +42,9 @@ void fermerecran(const std::string& nom) {
     differer([e] {});
 }
 
-bool ecranouvert(const std::string& nom) { return registre().ouverts.count(nom) > 0; }
+bool ecranouvert(const std::string& nom) {
+    return registre().ouverts.count(nom) > 0;
+}
 
 Ecran* ecran(const std::string& nom) {
     auto& r = registre();

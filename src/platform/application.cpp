@@ -11,4 +11,6 @@ Application::Application(int& argc, char** argv) : impl(std::make_unique<Impl>(a
     QApplication::setApplicationName("Quadrivel");
 }
 Application::~Application() = default;
-int Application::executer() { return QApplication::exec(); }
+int Application::executer() {
+    return QApplication::exec();
+}

@@ -31,27 +31,46 @@ int codetouche(int k) {
     if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;
     if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return touchef1 + (k - Qt::Key_F1);
     switch (k) {
-    case Qt::Key_Backspace: return toucheretourarriere;
+    case Qt::Key_Backspace:
+        return toucheretourarriere;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return touchetab;
+    case Qt::Key_Backtab:
+        return touchetab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return toucheentree;
-    case Qt::Key_Escape: return toucheechap;
-    case Qt::Key_Space: return toucheespace;
-    case Qt::Key_PageUp: return touchepageprec;
-    case Qt::Key_PageDown: return touchepagesuiv;
-    case Qt::Key_End: return touchefin;
-    case Qt::Key_Home: return toucheorigine;
-    case Qt::Key_Left: return touchegauche;
-    case Qt::Key_Up: return touchehaut;
-    case Qt::Key_Right: return touchedroite;
-    case Qt::Key_Down: return touchebas;
-    case Qt::Key_Insert: return toucheinser;
-    case Qt::Key_Delete: return touchesuppr;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    default: return k & 0xFF;
+    case Qt::Key_Enter:
+        return toucheentree;
+    case Qt::Key_Escape:
+        return toucheechap;
+    case Qt::Key_Space:
+        return toucheespace;
+    case Qt::Key_PageUp:
+        return touchepageprec;
+    case Qt::Key_PageDown:
+        return touchepagesuiv;
+    case Qt::Key_End:
+        return touchefin;
+    case Qt::Key_Home:
+        return toucheorigine;
+    case Qt::Key_Left:
+        return touchegauche;
+    case Qt::Key_Up:
+        return touchehaut;
+    case Qt::Key_Right:
+        return touchedroite;
+    case Qt::Key_Down:
+        return touchebas;
+    case Qt::Key_Insert:
+        return toucheinser;
+    case Qt::Key_Delete:
+        return touchesuppr;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    default:
+        return k & 0xFF;
     }
 }
 
@@ -68,11 +87,16 @@ QFont policecontrole(const Police& p, double echelle, double twips) {
 int caracteretape(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Tab: return 0;
-    default: break;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Tab:
+        return 0;
+    default:
+        break;
     }
     if (e->text().isEmpty()) return 0;
     std::string s = texteprogramme(e->text());
@@ -128,7 +152,8 @@ bool FiltreControle::eventFilter(QObject* o, QEvent* e) {
         if (car != avant) {
             // The handler changed the character: type the new one instead.
             if (auto* l = qobject_cast<QLineEdit*>(o)) {
-                if (car == 8) l->backspace();
+                if (car == 8)
+                    l->backspace();
                 else if (l->maxLength() > l->text().size() || l->hasSelectedText())
                     l->insert(qtexte(std::string(1, static_cast<char>(car))));
                 return true;
@@ -154,7 +179,8 @@ bool FiltreControle::eventFilter(QObject* o, QEvent* e) {
         if (e->type() == QEvent::MouseMove && controle->onsourisdeplacee)
             controle->onsourisdeplacee(boutonsouris(m->buttons()), maj, mx, my);
         if (e->type() == QEvent::MouseButtonRelease) {
-            if (controle->onsourishaut) controle->onsourishaut(boutonsouris(m->button()), maj, mx, my);
+            if (controle->onsourishaut)
+                controle->onsourishaut(boutonsouris(m->button()), maj, mx, my);
             // Labels, shapes and picture boxes have no click of their own.
             bool clicpropre = qobject_cast<QPushButton*>(o) || qobject_cast<QRadioButton*>(o);
             if (!clicpropre && controle->onclic &&
@@ -163,7 +189,8 @@ bool FiltreControle::eventFilter(QObject* o, QEvent* e) {
         }
         return false;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -190,7 +217,9 @@ Controle::~Controle() {
     delete w;
 }
 
-double Controle::echelle() const { return fenetre.echelle(); }
+double Controle::echelle() const {
+    return fenetre.echelle();
+}
 
 void Controle::placer(double gauche, double haut, double largeur, double hauteur) {
     g = gauche;
@@ -199,21 +228,46 @@ void Controle::placer(double gauche, double haut, double largeur, double hauteur
     ht = hauteur;
     double e = fenetre.echelle(), t = mesuresecran().twipsparpixel;
     int x = pixelsde(g, e, t), y = pixelsde(h, e, t);
-    w->setGeometry(x, y, std::max(0, pixelsde(g + l, e, t) - x), std::max(0, pixelsde(h + ht, e, t) - y));
+    w->setGeometry(x, y, std::max(0, pixelsde(g + l, e, t) - x),
+                   std::max(0, pixelsde(h + ht, e, t) - y));
     if (auto* d = dynamic_cast<Dessin*>(this)) d->redimensionner();
 }
-void Controle::deplacer(double gauche, double haut) { placer(gauche, haut, l, ht); }
-void Controle::dimensionner(double largeur, double hauteur) { placer(g, h, largeur, hauteur); }
-double Controle::gauche() const { return g; }
-double Controle::haut() const { return h; }
-double Controle::largeur() const { return l; }
-double Controle::hauteur() const { return ht; }
-void Controle::visible(bool oui) { w->setVisible(oui); }
-bool Controle::visible() const { return !w->isHidden(); }
-void Controle::actif(bool oui) { w->setEnabled(oui); }
-bool Controle::actif() const { return w->isEnabled(); }
-void Controle::focus() { w->setFocus(Qt::OtherFocusReason); }
-bool Controle::afocus() const { return w->hasFocus(); }
+void Controle::deplacer(double gauche, double haut) {
+    placer(gauche, haut, l, ht);
+}
+void Controle::dimensionner(double largeur, double hauteur) {
+    placer(g, h, largeur, hauteur);
+}
+double Controle::gauche() const {
+    return g;
+}
+double Controle::haut() const {
+    return h;
+}
+double Controle::largeur() const {
+    return l;
+}
+double Controle::hauteur() const {
+    return ht;
+}
+void Controle::visible(bool oui) {
+    w->setVisible(oui);
+}
+bool Controle::visible() const {
+    return !w->isHidden();
+}
+void Controle::actif(bool oui) {
+    w->setEnabled(oui);
+}
+bool Controle::actif() const {
+    return w->isEnabled();
+}
+void Controle::focus() {
+    w->setFocus(Qt::OtherFocusReason);
+}
+bool Controle::afocus() const {
+    return w->hasFocus();
+}
 
 void Controle::police(const Police& p) {
     w->setFont(policecontrole(p, fenetre.echelle(), mesuresecran().twipsparpixel));
@@ -247,7 +301,8 @@ void Controle::couleurtexte(Couleur c) {
 
 // ---------------------------------------------------------------- controls
 
-Etiquette::Etiquette(Conteneur& c, const std::string& t) : Controle(c.interieur(), c.fenetre(), new QLabel) {
+Etiquette::Etiquette(Conteneur& c, const std::string& t)
+    : Controle(c.interieur(), c.fenetre(), new QLabel) {
     auto* l = static_cast<QLabel*>(w);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -265,16 +320,20 @@ std::string Etiquette::texte() const {
     return texteprogramme(q);
 }
 void Etiquette::alignement(Alignement a) {
-    Qt::Alignment h = a == Alignement::gauche ? Qt::AlignLeft : a == Alignement::droite ? Qt::AlignRight
-                                                                                      : Qt::AlignHCenter;
+    Qt::Alignment h = a == Alignement::gauche   ? Qt::AlignLeft
+                      : a == Alignement::droite ? Qt::AlignRight
+                                                : Qt::AlignHCenter;
     static_cast<QLabel*>(w)->setAlignment(h | Qt::AlignTop);
 }
-void Etiquette::transparent(bool oui) { w->setAutoFillBackground(!oui); }
+void Etiquette::transparent(bool oui) {
+    w->setAutoFillBackground(!oui);
+}
 void Etiquette::bordure(bool oui) {
     static_cast<QLabel*>(w)->setFrameStyle(oui ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
 }
 
-Bouton::Bouton(Conteneur& c, const std::string& t) : Controle(c.interieur(), c.fenetre(), new QPushButton) {
+Bouton::Bouton(Conteneur& c, const std::string& t)
+    : Controle(c.interieur(), c.fenetre(), new QPushButton) {
     auto* b = static_cast<QPushButton*>(w);
     b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, [this] {
@@ -282,16 +341,23 @@ Bouton::Bouton(Conteneur& c, const std::string& t) : Controle(c.interieur(), c.f
     });
     texte(t);
 }
-void Bouton::texte(const std::string& t) { static_cast<QPushButton*>(w)->setText(qtexte(t)); }
-std::string Bouton::texte() const { return texteprogramme(static_cast<QPushButton*>(w)->text()); }
+void Bouton::texte(const std::string& t) {
+    static_cast<QPushButton*>(w)->setText(qtexte(t));
+}
+std::string Bouton::texte() const {
+    return texteprogramme(static_cast<QPushButton*>(w)->text());
+}
 void Bouton::pardefaut(bool oui) {
     static_cast<QPushButton*>(w)->setDefault(oui);
-    if (oui) fenetre.boutonpardefaut(this);
-    else if (fenetre.impl->pardefaut == this) fenetre.boutonpardefaut(nullptr);
+    if (oui)
+        fenetre.boutonpardefaut(this);
+    else if (fenetre.impl->pardefaut == this)
+        fenetre.boutonpardefaut(nullptr);
 }
 
 ZoneTexte::ZoneTexte(Conteneur& c, bool multiligne)
-    : Controle(c.interieur(), c.fenetre(), multiligne ? static_cast<QWidget*>(new QTextEdit) : new QLineEdit) {
+    : Controle(c.interieur(), c.fenetre(),
+               multiligne ? static_cast<QWidget*>(new QTextEdit) : new QLineEdit) {
     if (auto* l = qobject_cast<QLineEdit*>(w)) {
         QObject::connect(l, &QLineEdit::textChanged, [this] {
             if (onchange) onchange();
@@ -306,8 +372,10 @@ ZoneTexte::ZoneTexte(Conteneur& c, bool multiligne)
 }
 void ZoneTexte::texte(const std::string& t) {
     QString q = qtexte(t);
-    if (auto* l = qobject_cast<QLineEdit*>(w)) l->setText(q);
-    else static_cast<QTextEdit*>(w)->setPlainText(q.replace("\r\n", "\n"));
+    if (auto* l = qobject_cast<QLineEdit*>(w))
+        l->setText(q);
+    else
+        static_cast<QTextEdit*>(w)->setPlainText(q.replace("\r\n", "\n"));
 }
 std::string ZoneTexte::texte() const {
     if (auto* l = qobject_cast<QLineEdit*>(w)) return texteprogramme(l->text());
@@ -317,7 +385,8 @@ void ZoneTexte::longueurmax(int n) {
     if (auto* l = qobject_cast<QLineEdit*>(w)) l->setMaxLength(n > 0 ? n : 32767);
 }
 void ZoneTexte::caracteremotpasse(char c) {
-    if (auto* l = qobject_cast<QLineEdit*>(w)) l->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
+    if (auto* l = qobject_cast<QLineEdit*>(w))
+        l->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
 }
 void ZoneTexte::bordure(bool oui) {
     if (auto* l = qobject_cast<QLineEdit*>(w)) l->setFrame(oui);
@@ -330,7 +399,8 @@ Liste::Liste(Conteneur& c, bool triee, bool multiple, int colonnes)
     : Controle(c.interieur(), c.fenetre(), new QListWidget) {
     auto* l = static_cast<QListWidget*>(w);
     l->setSortingEnabled(triee);
-    l->setSelectionMode(multiple ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    l->setSelectionMode(multiple ? QAbstractItemView::MultiSelection
+                                 : QAbstractItemView::SingleSelection);
     if (colonnes > 1) {
         l->setFlow(QListView::TopToBottom);
         l->setWrapping(true);
@@ -343,15 +413,25 @@ Liste::Liste(Conteneur& c, bool triee, bool multiple, int colonnes)
         if (ondoubleclic) ondoubleclic();
     });
 }
-void Liste::ajouter(const std::string& t) { static_cast<QListWidget*>(w)->addItem(qtexte(t)); }
-void Liste::vider() { static_cast<QListWidget*>(w)->clear(); }
-int Liste::nombre() const { return static_cast<QListWidget*>(w)->count(); }
+void Liste::ajouter(const std::string& t) {
+    static_cast<QListWidget*>(w)->addItem(qtexte(t));
+}
+void Liste::vider() {
+    static_cast<QListWidget*>(w)->clear();
+}
+int Liste::nombre() const {
+    return static_cast<QListWidget*>(w)->count();
+}
 std::string Liste::element(int i) const {
     auto* it = static_cast<QListWidget*>(w)->item(i);
     return it ? texteprogramme(it->text()) : std::string();
 }
-int Liste::indexliste() const { return static_cast<QListWidget*>(w)->currentRow(); }
-void Liste::indexliste(int i) { static_cast<QListWidget*>(w)->setCurrentRow(i); }
+int Liste::indexliste() const {
+    return static_cast<QListWidget*>(w)->currentRow();
+}
+void Liste::indexliste(int i) {
+    static_cast<QListWidget*>(w)->setCurrentRow(i);
+}
 bool Liste::choisi(int i) const {
     auto* it = static_cast<QListWidget*>(w)->item(i);
     return it && it->isSelected();
@@ -360,7 +440,8 @@ void Liste::choisir(int i, bool oui) {
     if (auto* it = static_cast<QListWidget*>(w)->item(i)) it->setSelected(oui);
 }
 
-ListeDeroulante::ListeDeroulante(Conteneur& c) : Controle(c.interieur(), c.fenetre(), new QComboBox) {
+ListeDeroulante::ListeDeroulante(Conteneur& c)
+    : Controle(c.interieur(), c.fenetre(), new QComboBox) {
     auto* b = static_cast<QComboBox*>(w);
     b->setEditable(true);
     b->setInsertPolicy(QComboBox::NoInsert);
@@ -370,33 +451,64 @@ ListeDeroulante::ListeDeroulante(Conteneur& c) : Controle(c.interieur(), c.fenet
     // Keys typed in the edit line go through the same handlers as the box's.
     if (b->lineEdit()) b->lineEdit()->installEventFilter(filtre);
 }
-void ListeDeroulante::ajouter(const std::string& t) { static_cast<QComboBox*>(w)->addItem(qtexte(t)); }
-void ListeDeroulante::vider() { static_cast<QComboBox*>(w)->clear(); }
-int ListeDeroulante::nombre() const { return static_cast<QComboBox*>(w)->count(); }
-std::string ListeDeroulante::element(int i) const { return texteprogramme(static_cast<QComboBox*>(w)->itemText(i)); }
-int ListeDeroulante::indexliste() const { return static_cast<QComboBox*>(w)->currentIndex(); }
-void ListeDeroulante::indexliste(int i) { static_cast<QComboBox*>(w)->setCurrentIndex(i); }
-void ListeDeroulante::texte(const std::string& t) { static_cast<QComboBox*>(w)->setEditText(qtexte(t)); }
-std::string ListeDeroulante::texte() const { return texteprogramme(static_cast<QComboBox*>(w)->currentText()); }
+void ListeDeroulante::ajouter(const std::string& t) {
+    static_cast<QComboBox*>(w)->addItem(qtexte(t));
+}
+void ListeDeroulante::vider() {
+    static_cast<QComboBox*>(w)->clear();
+}
+int ListeDeroulante::nombre() const {
+    return static_cast<QComboBox*>(w)->count();
+}
+std::string ListeDeroulante::element(int i) const {
+    return texteprogramme(static_cast<QComboBox*>(w)->itemText(i));
+}
+int ListeDeroulante::indexliste() const {
+    return static_cast<QComboBox*>(w)->currentIndex();
+}
+void ListeDeroulante::indexliste(int i) {
+    static_cast<QComboBox*>(w)->setCurrentIndex(i);
+}
+void ListeDeroulante::texte(const std::string& t) {
+    static_cast<QComboBox*>(w)->setEditText(qtexte(t));
+}
+std::string ListeDeroulante::texte() const {
+    return texteprogramme(static_cast<QComboBox*>(w)->currentText());
+}
 void ListeDeroulante::longueurmax(int n) {
     if (auto* l = static_cast<QComboBox*>(w)->lineEdit()) l->setMaxLength(n > 0 ? n : 32767);
 }
 
-Option::Option(Conteneur& c, const std::string& t) : Controle(c.interieur(), c.fenetre(), new QRadioButton) {
+Option::Option(Conteneur& c, const std::string& t)
+    : Controle(c.interieur(), c.fenetre(), new QRadioButton) {
+    // The round indicator grows with the screen like the text beside it.
+    int cote = std::max(13, static_cast<int>(std::lround(13 * c.fenetre().echelle())));
+    w->setStyleSheet(QString("QRadioButton::indicator { width: %1px; height: %1px; }").arg(cote));
     QObject::connect(static_cast<QRadioButton*>(w), &QRadioButton::clicked, [this] {
         if (onclic) onclic();
     });
     texte(t);
 }
-void Option::texte(const std::string& t) { static_cast<QRadioButton*>(w)->setText(qtexte(t)); }
-void Option::valeur(bool oui) { static_cast<QRadioButton*>(w)->setChecked(oui); }
-bool Option::valeur() const { return static_cast<QRadioButton*>(w)->isChecked(); }
+void Option::texte(const std::string& t) {
+    static_cast<QRadioButton*>(w)->setText(qtexte(t));
+}
+void Option::valeur(bool oui) {
+    static_cast<QRadioButton*>(w)->setChecked(oui);
+}
+bool Option::valeur() const {
+    return static_cast<QRadioButton*>(w)->isChecked();
+}
 
-Cadre::Cadre(Conteneur& c, const std::string& t) : Controle(c.interieur(), c.fenetre(), new QGroupBox) {
+Cadre::Cadre(Conteneur& c, const std::string& t)
+    : Controle(c.interieur(), c.fenetre(), new QGroupBox) {
     texte(t);
 }
-void Cadre::texte(const std::string& t) { static_cast<QGroupBox*>(w)->setTitle(qtexte(t)); }
-QWidget* Cadre::interieur() const { return w; }
+void Cadre::texte(const std::string& t) {
+    static_cast<QGroupBox*>(w)->setTitle(qtexte(t));
+}
+QWidget* Cadre::interieur() const {
+    return w;
+}
 
 namespace {
 class WidgetForme : public QWidget {
@@ -423,7 +535,9 @@ class WidgetForme : public QWidget {
         double m = epaisseur / 2.0;
         QRectF r = QRectF(rect()).adjusted(m, m, -m, -m);
         switch (genre) {
-        case GenreForme::rectangle: p.drawRect(r); break;
+        case GenreForme::rectangle:
+            p.drawRect(r);
+            break;
         case GenreForme::rectanglearrondi: {
             double rayon = std::min(r.width(), r.height()) / 10;
             p.drawRoundedRect(r, rayon, rayon);
@@ -465,10 +579,13 @@ void Forme::sansremplissage() {
 }
 
 namespace {
-Toile* nouvelletoile() { return new Toile(nullptr); }
+Toile* nouvelletoile() {
+    return new Toile(nullptr);
+}
 } // namespace
 
-Dessin::Dessin(Conteneur& c) : Controle(c.interieur(), c.fenetre(), nouvelletoile()), Surface(static_cast<Toile*>(w)) {
+Dessin::Dessin(Conteneur& c)
+    : Controle(c.interieur(), c.fenetre(), nouvelletoile()), Surface(static_cast<Toile*>(w)) {
     auto* t = static_cast<Toile*>(w);
     t->sourisbas = &onsourisbas;
     t->sourisdeplacee = &onsourisdeplacee;
@@ -483,8 +600,12 @@ void Dessin::bordure(bool oui) {
     t->setProperty("bordure", oui);
     t->update();
 }
-QWidget* Dessin::interieur() const { return w; }
-void Dessin::redimensionner() { static_cast<Toile*>(w)->ajusterimage(); }
+QWidget* Dessin::interieur() const {
+    return w;
+}
+void Dessin::redimensionner() {
+    static_cast<Toile*>(w)->ajusterimage();
+}
 
 // ---------------------------------------------------------------- Minuterie
 
@@ -493,19 +614,29 @@ Minuterie::Minuterie() : t(new QTimer) {
         if (ontick) ontick();
     });
 }
-Minuterie::~Minuterie() { delete t; }
+Minuterie::~Minuterie() {
+    delete t;
+}
 void Minuterie::intervalle(int ms) {
     t->setInterval(std::max(0, ms));
-    if (ms <= 0) t->stop();
-    else if (marche) t->start();
+    if (ms <= 0)
+        t->stop();
+    else if (marche)
+        t->start();
 }
-int Minuterie::intervalle() const { return t->interval(); }
+int Minuterie::intervalle() const {
+    return t->interval();
+}
 void Minuterie::actif(bool oui) {
     marche = oui;
-    if (oui && t->interval() > 0) t->start();
-    else t->stop();
+    if (oui && t->interval() > 0)
+        t->start();
+    else
+        t->stop();
 }
-bool Minuterie::actif() const { return marche; }
+bool Minuterie::actif() const {
+    return marche;
+}
 
 // ---------------------------------------------------------------- Fenetre
 
@@ -581,7 +712,9 @@ Fenetre::~Fenetre() {
     delete r;
 }
 
-int Fenetre::pixels(double design) const { return pixelsde(design, ech, toile->twips); }
+int Fenetre::pixels(double design) const {
+    return pixelsde(design, ech, toile->twips);
+}
 
 void Fenetre::dimensionner(double largeur, double hauteur) {
     impl->largeur = largeur;
@@ -592,32 +725,49 @@ void Fenetre::dimensionner(double largeur, double hauteur) {
     toile->ajusterimage();
 }
 
-void Fenetre::deplacerpixels(int x, int y) { impl->racine->move(x, y); }
+void Fenetre::deplacerpixels(int x, int y) {
+    impl->racine->move(x, y);
+}
 
 void Fenetre::centrerhorizontalement() {
     int zone = impl->principale ? impl->principale->largeurzone() : mesuresecran().largeur;
     impl->racine->move(std::max(0, (zone - impl->racine->width()) / 2), impl->racine->y());
 }
 
-int Fenetre::gauchepixels() const { return impl->racine->x(); }
-int Fenetre::largeurpixels() const { return impl->racine->width(); }
+int Fenetre::gauchepixels() const {
+    return impl->racine->x();
+}
+int Fenetre::largeurpixels() const {
+    return impl->racine->width();
+}
 
 void Fenetre::afficher() {
     impl->racine->show();
     impl->racine->raise();
-    if (impl->sous) impl->sous->setFocus();
-    else impl->racine->activateWindow();
+    if (impl->sous)
+        impl->sous->setFocus();
+    else
+        impl->racine->activateWindow();
 }
-void Fenetre::cacher() { impl->racine->hide(); }
-bool Fenetre::visible() const { return impl->racine->isVisible(); }
-void Fenetre::titre(const std::string& t) { impl->racine->setWindowTitle(qtexte(t)); }
+void Fenetre::cacher() {
+    impl->racine->hide();
+}
+bool Fenetre::visible() const {
+    return impl->racine->isVisible();
+}
+void Fenetre::titre(const std::string& t) {
+    impl->racine->setWindowTitle(qtexte(t));
+}
 
 void Fenetre::apercutouches(bool oui) {
     impl->apercu = oui;
-    for (auto* f : impl->filtres) f->apercu = oui;
+    for (auto* f : impl->filtres)
+        f->apercu = oui;
 }
 
-QWidget* Fenetre::interieur() const { return toile; }
+QWidget* Fenetre::interieur() const {
+    return toile;
+}
 
 void Fenetre::boutonpardefaut(Bouton* b) {
     if (impl->pardefaut && impl->pardefaut != b)
@@ -634,11 +784,21 @@ bool Fenetre::presserdefaut() {
 
 // ---------------------------------------------------------------- menus
 
-void ElementMenu::actif(bool oui) { static_cast<QAction*>(action)->setEnabled(oui); }
-bool ElementMenu::actif() const { return static_cast<QAction*>(action)->isEnabled(); }
-void ElementMenu::visible(bool oui) { static_cast<QAction*>(action)->setVisible(oui); }
-void ElementMenu::titre(const std::string& t) { static_cast<QAction*>(action)->setText(qtexte(t)); }
-std::string ElementMenu::titre() const { return texteprogramme(static_cast<QAction*>(action)->text()); }
+void ElementMenu::actif(bool oui) {
+    static_cast<QAction*>(action)->setEnabled(oui);
+}
+bool ElementMenu::actif() const {
+    return static_cast<QAction*>(action)->isEnabled();
+}
+void ElementMenu::visible(bool oui) {
+    static_cast<QAction*>(action)->setVisible(oui);
+}
+void ElementMenu::titre(const std::string& t) {
+    static_cast<QAction*>(action)->setText(qtexte(t));
+}
+std::string ElementMenu::titre() const {
+    return texteprogramme(static_cast<QAction*>(action)->text());
+}
 
 ElementMenu& Menu::ajouter(const std::string& texte) {
     auto* titre = static_cast<QAction*>(menu);
@@ -647,7 +807,8 @@ ElementMenu& Menu::ajouter(const std::string& texte) {
         titre->setMenu(m);
     }
     auto e = std::make_unique<ElementMenu>();
-    QAction* a = texte == "-" ? titre->menu()->addSeparator() : titre->menu()->addAction(qtexte(texte));
+    QAction* a =
+        texte == "-" ? titre->menu()->addSeparator() : titre->menu()->addAction(qtexte(texte));
     ElementMenu* p = e.get();
     QObject::connect(a, &QAction::triggered, [p] {
         if (p->onclic) p->onclic();
@@ -656,16 +817,26 @@ ElementMenu& Menu::ajouter(const std::string& texte) {
     elements.push_back(std::move(e));
     return *p;
 }
-void Menu::actif(bool oui) { static_cast<QAction*>(menu)->setEnabled(oui); }
-bool Menu::actif() const { return static_cast<QAction*>(menu)->isEnabled(); }
-void Menu::visible(bool oui) { static_cast<QAction*>(menu)->setVisible(oui); }
-bool Menu::visible() const { return static_cast<QAction*>(menu)->isVisible(); }
+void Menu::actif(bool oui) {
+    static_cast<QAction*>(menu)->setEnabled(oui);
+}
+bool Menu::actif() const {
+    return static_cast<QAction*>(menu)->isEnabled();
+}
+void Menu::visible(bool oui) {
+    static_cast<QAction*>(menu)->setVisible(oui);
+}
+bool Menu::visible() const {
+    return static_cast<QAction*>(menu)->isVisible();
+}
 void Menu::titre(const std::string& t) {
     auto* a = static_cast<QAction*>(menu);
     a->setText(qtexte(t));
     if (a->menu()) a->menu()->setTitle(qtexte(t));
 }
-std::string Menu::titre() const { return texteprogramme(static_cast<QAction*>(menu)->text()); }
+std::string Menu::titre() const {
+    return texteprogramme(static_cast<QAction*>(menu)->text());
+}
 
 // ---------------------------------------------------------------- main window
 
@@ -714,16 +885,36 @@ Menu& FenetrePrincipale::ajoutermenu(const std::string& t) {
     return *p;
 }
 
-void FenetrePrincipale::titre(const std::string& t) { impl->cadre->setWindowTitle(qtexte(t)); }
-std::string FenetrePrincipale::titre() const { return texteprogramme(impl->cadre->windowTitle()); }
-void FenetrePrincipale::couleurfond(Couleur c) { impl->zone->setBackground(QBrush(qcouleur(c))); }
+void FenetrePrincipale::titre(const std::string& t) {
+    impl->cadre->setWindowTitle(qtexte(t));
+}
+std::string FenetrePrincipale::titre() const {
+    return texteprogramme(impl->cadre->windowTitle());
+}
+void FenetrePrincipale::couleurfond(Couleur c) {
+    impl->zone->setBackground(QBrush(qcouleur(c)));
+}
+
+void FenetrePrincipale::echellemenus(double echelle) {
+    // Menus and message boxes follow the 640 x 480 design like the screens:
+    // their text grows with the scale.
+    QFont f = QApplication::font();
+    f.setPixelSize(std::max(12, static_cast<int>(std::lround(12 * echelle))));
+    QApplication::setFont(f, "QMenuBar");
+    QApplication::setFont(f, "QMenu");
+    QApplication::setFont(f, "QMessageBox");
+    impl->cadre->menuBar()->setFont(f);
+}
 void FenetrePrincipale::afficher() {
     // Without a window manager a maximised window keeps its size: give it the
     // screen ourselves.
-    if (QScreen* e = QGuiApplication::primaryScreen()) impl->cadre->setGeometry(e->availableGeometry());
+    if (QScreen* e = QGuiApplication::primaryScreen())
+        impl->cadre->setGeometry(e->availableGeometry());
     impl->cadre->showMaximized();
 }
-void FenetrePrincipale::cacher() { impl->cadre->hide(); }
+void FenetrePrincipale::cacher() {
+    impl->cadre->hide();
+}
 
 void FenetrePrincipale::arranger() {
     for (QMdiSubWindow* s : impl->zone->subWindowList()) {
@@ -740,5 +931,9 @@ int FenetrePrincipale::hauteurzone() const {
     int h = impl->zone->height();
     return impl->cadre->isVisible() && h > 0 ? h : mesuresecran().hauteur;
 }
-QWidget* FenetrePrincipale::zone() const { return impl->zone; }
-QWidget* FenetrePrincipale::cadre() const { return impl->cadre; }
+QWidget* FenetrePrincipale::zone() const {
+    return impl->zone;
+}
+QWidget* FenetrePrincipale::cadre() const {
+    return impl->cadre;
+}

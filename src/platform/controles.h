@@ -19,6 +19,7 @@ class QWidget;
 class QTimer;
 class QObject;
 class Toile;
+class Image;
 
 using Couleur = uint32_t;
 // The sixteen basic colours, 0 black ... 15 bright white.
@@ -56,7 +57,8 @@ enum Touche : int {
 
 // Key handlers may set the key to 0 to swallow it.
 using GestionToucheBas = std::function<void(int& code, int maj)>;
-using GestionTouche = std::function<void(int& caractere)>; // Windows-1252 code, 13 Enter, 8 Backspace
+using GestionTouche =
+    std::function<void(int& caractere)>; // Windows-1252 code, 13 Enter, 8 Backspace
 using GestionSouris = std::function<void(int bouton, int maj, double x, double y)>; // twips
 
 enum class Raster { copie, et, ou_exclusif };
@@ -68,10 +70,10 @@ class Surface {
     virtual ~Surface();
     void couleurfond(Couleur c); // also clears, as a new background does
     Couleur couleurfond() const;
-    void encre(Couleur c);       // ink of text and of lines drawn without a colour
+    void encre(Couleur c); // ink of text and of lines drawn without a colour
     Couleur encre() const;
     void remplissage(Couleur c, bool plein); // fill of circles and discs
-    void epaisseur(int pixels);  // 1 or 2
+    void epaisseur(int pixels);              // 1 or 2
     void police(const Police& p);
     const Police& police() const;
     void textetransparent(bool oui);
@@ -96,7 +98,11 @@ class Surface {
     void effacer();
     // A picture file drawn in the box (twips), stretched to it; false when the
     // file cannot be read (nothing is drawn).
-    bool dessinerimage(const std::string& chemin, double x1, double y1, double largeur, double hauteur);
+    bool dessinerimage(const std::string& chemin, double x1, double y1, double largeur,
+                       double hauteur);
+    // A loaded picture drawn in the box (twips), stretched to it; drawing is
+    // clipped to the surface. An empty picture draws nothing.
+    void dessinerimage(const Image& image, double x1, double y1, double largeur, double hauteur);
 
     // Size in pixels, and reading one pixel (&H00BBGGRR).
     int largeurpixels() const;
@@ -267,6 +273,7 @@ class Dessin : public Controle, public Surface, public Conteneur {
     void bordure(bool oui);
     QWidget* interieur() const override;
     Fenetre& fenetre() override { return Controle::fenetre; }
+
   private:
     void redimensionner();
     friend class Controle;
@@ -312,6 +319,8 @@ class Fenetre : public Surface, public Conteneur {
     void titre(const std::string& t);
     // Key preview: the window's key handlers see every key before its controls.
     void apercutouches(bool oui);
+    // Mouse moves reach onsourisdeplacee also while no button is down.
+    void suivresouris(bool oui);
     GestionToucheBas ontouchebas;
     GestionTouche ontouche;
     GestionSouris onsourisbas;
@@ -373,6 +382,8 @@ class FenetrePrincipale {
     void titre(const std::string& t);
     std::string titre() const;
     void couleurfond(Couleur c);
+    // Text size of the menus and message boxes for a display scale.
+    void echellemenus(double echelle);
     void afficher(); // maximised
     void cacher();
     // Lays out the screens again: each is kept at the top, centred horizontally.

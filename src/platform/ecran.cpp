@@ -24,9 +24,13 @@ MesuresEcran mesuresecran() {
     return {g.width(), g.height(), t};
 }
 
-void simulerecran(MesuresEcran m) { simule = m; }
+void simulerecran(MesuresEcran m) {
+    simule = m;
+}
 
-void simulermodeaffichage(bool (*changer)(int, int)) { changementsimule = changer; }
+void simulermodeaffichage(bool (*changer)(int, int)) {
+    changementsimule = changer;
+}
 
 bool changermodeaffichage(int largeur, int hauteur) {
     if (changementsimule) return changementsimule(largeur, hauteur);

@@ -10,7 +10,9 @@ void differer(std::function<void()> f) {
     QTimer::singleShot(0, QCoreApplication::instance(), std::move(f));
 }
 
-void traiterevenements() { QCoreApplication::processEvents(); }
+void traiterevenements() {
+    QCoreApplication::processEvents();
+}
 
 void finprogramme() {
     if (crochetfinprogramme) {

@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 std::function<bool(const std::string&)> crochetavantremplacement;
 
 namespace {
-fs::path chemindisque(const std::string& chemin) { return fs::path(utf8(chemin)); }
+fs::path chemindisque(const std::string& chemin) {
+    return fs::path(utf8(chemin));
+}
 
 bool ecrireetvider(const fs::path& p, const std::string& contenu) {
 #ifndef _WIN32
@@ -64,7 +66,8 @@ bool ecrirefichier(const std::string& chemin, const std::string& contenu) {
         fs::remove(temporaire, e);
         return false;
     }
-    if (crochetavantremplacement && !crochetavantremplacement(utf8(temporaire.string()))) return false;
+    if (crochetavantremplacement && !crochetavantremplacement(utf8(temporaire.string())))
+        return false;
     fs::rename(temporaire, p, e);
     if (e) {
         fs::remove(temporaire, e);
@@ -114,7 +117,8 @@ namespace {
 std::vector<std::string> lister(const std::string& dossier, bool dossiers) {
     std::vector<std::string> r;
     std::error_code e;
-    for (fs::directory_iterator it(chemindisque(dossier), e), fin; !e && it != fin; it.increment(e)) {
+    for (fs::directory_iterator it(chemindisque(dossier), e), fin; !e && it != fin;
+         it.increment(e)) {
         std::error_code e2;
         bool estdossier = it->is_directory(e2);
         if (dossiers ? estdossier : it->is_regular_file(e2))
@@ -124,8 +128,12 @@ std::vector<std::string> lister(const std::string& dossier, bool dossiers) {
 }
 } // namespace
 
-std::vector<std::string> listerfichiers(const std::string& dossier) { return lister(dossier, false); }
-std::vector<std::string> listerdossiers(const std::string& dossier) { return lister(dossier, true); }
+std::vector<std::string> listerfichiers(const std::string& dossier) {
+    return lister(dossier, false);
+}
+std::vector<std::string> listerdossiers(const std::string& dossier) {
+    return lister(dossier, true);
+}
 
 long longueurfichier(const std::string& chemin) {
     std::error_code e;

@@ -19,14 +19,16 @@ std::string& fichiertest() {
 }
 } // namespace
 
-void imprimerverspdf(const std::string& chemin) { fichiertest() = chemin; }
+void imprimerverspdf(const std::string& chemin) {
+    fichiertest() = chemin;
+}
 
 struct Imprimante::Impl {
     QPrinter printer{QPrinter::HighResolution};
     QPainter peintre;
     Police police;
     QColor couleur = Qt::black;
-    QString pdf;       // the file written when there is no printer
+    QString pdf;          // the file written when there is no printer
     bool annonce = false; // say where the PDF went
     bool fini = false;
     double parpoint() const { return printer.resolution() / 1440.0; } // device units per twip
@@ -40,7 +42,8 @@ Imprimante::Imprimante() : impl(std::make_unique<Impl>()) {
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
         QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QDir().mkpath(dossier);
-        impl->pdf = dossier + "/Quadrivel-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss") + ".pdf";
+        impl->pdf = dossier + "/Quadrivel-" +
+                    QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss") + ".pdf";
         impl->annonce = true;
     } else {
         p.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
@@ -58,9 +61,15 @@ Imprimante::~Imprimante() {
     if (!impl->fini) findocument();
 }
 
-bool Imprimante::pret() const { return !impl->fini; }
-void Imprimante::police(const Police& p) { impl->police = p; }
-void Imprimante::couleur(Couleur c) { impl->couleur = qcouleur(c); }
+bool Imprimante::pret() const {
+    return !impl->fini;
+}
+void Imprimante::police(const Police& p) {
+    impl->police = p;
+}
+void Imprimante::couleur(Couleur c) {
+    impl->couleur = qcouleur(c);
+}
 
 void Imprimante::imprimer(const std::string& texte, bool finligne) {
     if (impl->fini) return;
@@ -80,7 +89,8 @@ void Imprimante::imprimer(const std::string& texte, bool finligne) {
 }
 
 double Imprimante::largeurtexte(const std::string& texte) const {
-    return QFontMetricsF(impl->qpolice(), &impl->printer).horizontalAdvance(qtexte(texte)) / impl->parpoint();
+    return QFontMetricsF(impl->qpolice(), &impl->printer).horizontalAdvance(qtexte(texte)) /
+           impl->parpoint();
 }
 
 double Imprimante::hauteurtexte(const std::string&) const {
@@ -108,7 +118,8 @@ void Imprimante::findocument() {
     impl->fini = true;
     impl->peintre.end();
     if (impl->annonce)
-        message(cp1252("Aucune imprimante n'est installée. Le document a été enregistré dans le fichier :") +
+        message(cp1252("Aucune imprimante n'est installée. Le document a été enregistré dans le "
+                       "fichier :") +
                     "\r\n" + texteprogramme(QDir::toNativeSeparators(impl->pdf)),
                 "Message", iconeinformation);
 }

@@ -9,7 +9,7 @@
 
 class Imprimante {
   public:
-    Imprimante(); // starts a document
+    Imprimante();  // starts a document
     ~Imprimante(); // ends it when findocument() was not called
     Imprimante(const Imprimante&) = delete;
     Imprimante& operator=(const Imprimante&) = delete;

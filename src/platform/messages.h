@@ -29,6 +29,7 @@ enum ReponseMessage : int {
 // texte and titre are Windows-1252; line breaks are CR LF.
 int message(const std::string& texte, const std::string& titre, int style = boutonsok);
 
-using GestionnaireMessages = std::function<int(const std::string& texte, const std::string& titre, int style)>;
+using GestionnaireMessages =
+    std::function<int(const std::string& texte, const std::string& titre, int style)>;
 // Replaces the handler; an empty handler restores the real message boxes.
 void remplacermessages(GestionnaireMessages gestionnaire);

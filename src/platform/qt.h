@@ -8,15 +8,21 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <cstdint>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
-inline QString qtexte(const std::string& s) { return QString::fromUtf8(utf8(s)); }
-inline std::string texteprogramme(const QString& s) { return cp1252(s.toUtf8().toStdString()); }
+inline QString qtexte(const std::string& s) {
+    return QString::fromUtf8(utf8(s));
+}
+inline std::string texteprogramme(const QString& s) {
+    return cp1252(s.toUtf8().toStdString());
+}
 // Colours are held as the program writes them: &H00BBGGRR.
-inline QColor qcouleur(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+inline QColor qcouleur(uint32_t c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 // A font of the program at a size in pixels. Arial is asked for as Liberation
 // Sans where that is the font that stands in for it (same metrics), which spares

@@ -11,14 +11,16 @@
 #include <cmath>
 
 Couleur qbcouleur(int n) {
-    static constexpr Couleur couleurs[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
-                                             0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
-                                             0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    static constexpr Couleur couleurs[16] = {
+        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
     return couleurs[n & 15];
 }
 
 namespace {
-QRgb rgb(Couleur c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QRgb rgb(Couleur c) {
+    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 Couleur depuisrgb(QRgb p) {
     return static_cast<Couleur>(qRed(p)) | (static_cast<Couleur>(qGreen(p)) << 8) |
            (static_cast<Couleur>(qBlue(p)) << 16);
@@ -50,14 +52,18 @@ void Toile::paintEvent(QPaintEvent* e) {
     p.drawImage(e->rect(), image, e->rect());
 }
 
-void Toile::resizeEvent(QResizeEvent*) { ajusterimage(); }
+void Toile::resizeEvent(QResizeEvent*) {
+    ajusterimage();
+}
 
 int boutonsouris(Qt::MouseButtons b) {
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
+           (b & Qt::MiddleButton ? 4 : 0);
 }
 
 int etatmaj(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
 
 void Toile::mousePressEvent(QMouseEvent* e) {
@@ -68,8 +74,8 @@ void Toile::mousePressEvent(QMouseEvent* e) {
 
 void Toile::mouseMoveEvent(QMouseEvent* e) {
     if (sourisdeplacee && *sourisdeplacee)
-        (*sourisdeplacee)(boutonsouris(e->buttons()), etatmaj(e->modifiers()), e->position().x() * twips,
-                          e->position().y() * twips);
+        (*sourisdeplacee)(boutonsouris(e->buttons()), etatmaj(e->modifiers()),
+                          e->position().x() * twips, e->position().y() * twips);
 }
 
 void Toile::mouseReleaseEvent(QMouseEvent* e) {
@@ -84,12 +90,18 @@ void Toile::mouseReleaseEvent(QMouseEvent* e) {
 Surface::Surface(Toile* t) : toile(t) {}
 Surface::~Surface() = default;
 
-static EtatDessin& etatde(const Toile* t) { return const_cast<Toile*>(t)->dessin; }
+static EtatDessin& etatde(const Toile* t) {
+    return const_cast<Toile*>(t)->dessin;
+}
 
 namespace {
-QFont policesurface(const Police& p, double twips) { return qpolice(p, p.taille * 20.0 / twips); }
+QFont policesurface(const Police& p, double twips) {
+    return qpolice(p, p.taille * 20.0 / twips);
+}
 
-int px(double twips, double t) { return static_cast<int>(std::lround(twips / t)); }
+int px(double twips, double t) {
+    return static_cast<int>(std::lround(twips / t));
+}
 
 struct Peintre : QPainter {
     Peintre(Toile* t, const EtatDessin& e) : QPainter(&t->image) {
@@ -98,28 +110,52 @@ struct Peintre : QPainter {
     }
 };
 
-QColor couleurtrait(const EtatDessin& e, Couleur c) { return e.inverse ? QColor(Qt::white) : qcouleur(c); }
+QColor couleurtrait(const EtatDessin& e, Couleur c) {
+    return e.inverse ? QColor(Qt::white) : qcouleur(c);
+}
 } // namespace
 
 void Surface::couleurfond(Couleur c) {
     toile->fond = c;
     effacer();
 }
-Couleur Surface::couleurfond() const { return toile->fond; }
-void Surface::encre(Couleur c) { etatde(toile).encre = c; }
-Couleur Surface::encre() const { return etatde(toile).encre; }
+Couleur Surface::couleurfond() const {
+    return toile->fond;
+}
+void Surface::encre(Couleur c) {
+    etatde(toile).encre = c;
+}
+Couleur Surface::encre() const {
+    return etatde(toile).encre;
+}
 void Surface::remplissage(Couleur c, bool plein) {
     etatde(toile).remplissage = c;
     etatde(toile).plein = plein;
 }
-void Surface::epaisseur(int p) { etatde(toile).epaisseur = std::max(1, p); }
-void Surface::police(const Police& p) { etatde(toile).police = p; }
-const Police& Surface::police() const { return etatde(toile).police; }
-void Surface::textetransparent(bool oui) { etatde(toile).transparent = oui; }
-void Surface::modeinverse(bool oui) { etatde(toile).inverse = oui; }
-double Surface::twips() const { return toile->twips; }
-int Surface::largeurpixels() const { return toile->image.width(); }
-int Surface::hauteurpixels() const { return toile->image.height(); }
+void Surface::epaisseur(int p) {
+    etatde(toile).epaisseur = std::max(1, p);
+}
+void Surface::police(const Police& p) {
+    etatde(toile).police = p;
+}
+const Police& Surface::police() const {
+    return etatde(toile).police;
+}
+void Surface::textetransparent(bool oui) {
+    etatde(toile).transparent = oui;
+}
+void Surface::modeinverse(bool oui) {
+    etatde(toile).inverse = oui;
+}
+double Surface::twips() const {
+    return toile->twips;
+}
+int Surface::largeurpixels() const {
+    return toile->image.width();
+}
+int Surface::hauteurpixels() const {
+    return toile->image.height();
+}
 
 Couleur Surface::pixel(int x, int y) const {
     if (!toile->image.valid(x, y)) return 0;
@@ -139,7 +175,8 @@ void Surface::ligne(double x1, double y1, double x2, double y2, Couleur c) {
         if (e.epaisseur == 1) stylo.setCosmetic(true);
         p.drawLine(a, b);
     }
-    toile->marquer(QRect(a, b).normalized().adjusted(-e.epaisseur, -e.epaisseur, e.epaisseur, e.epaisseur));
+    toile->marquer(
+        QRect(a, b).normalized().adjusted(-e.epaisseur, -e.epaisseur, e.epaisseur, e.epaisseur));
     x = x2;
     y = y2;
 }
@@ -172,7 +209,8 @@ void Surface::boitepleine(double x1, double y1, double x2, double y2, Couleur c)
     const QRgb v = rgb(c);
     for (int j = r.top(); j <= r.bottom(); ++j) {
         auto* ligne = reinterpret_cast<QRgb*>(toile->image.scanLine(j));
-        for (int i = r.left(); i <= r.right(); ++i) ligne[i] = e.inverse ? ligne[i] ^ 0x00FFFFFF : v;
+        for (int i = r.left(); i <= r.right(); ++i)
+            ligne[i] = e.inverse ? ligne[i] ^ 0x00FFFFFF : v;
     }
     toile->marquer(r);
     x = x2;
@@ -193,7 +231,9 @@ void Surface::cercle(double cx, double cy, double rayon, Couleur c) {
         p.setBrush(e.plein ? QBrush(couleurtrait(e, e.remplissage)) : QBrush(Qt::NoBrush));
         p.drawEllipse(centre, r, r);
     }
-    toile->marquer(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r).toAlignedRect().adjusted(-3, -3, 3, 3));
+    toile->marquer(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r)
+                       .toAlignedRect()
+                       .adjusted(-3, -3, 3, 3));
     x = cx;
     y = cy;
 }
@@ -264,7 +304,8 @@ void Surface::imprimer(const std::string& texte, bool finligne) {
 }
 
 double Surface::largeurtexte(const std::string& texte) const {
-    return QFontMetricsF(policesurface(etatde(toile).police, toile->twips)).horizontalAdvance(qtexte(texte)) *
+    return QFontMetricsF(policesurface(etatde(toile).police, toile->twips))
+               .horizontalAdvance(qtexte(texte)) *
            toile->twips;
 }
 
@@ -279,7 +320,8 @@ void Surface::effacer() {
     y = 0;
 }
 
-bool Surface::dessinerimage(const std::string& chemin, double x1, double y1, double largeur, double hauteur) {
+bool Surface::dessinerimage(const std::string& chemin, double x1, double y1, double largeur,
+                            double hauteur) {
     const double t = toile->twips;
     QRectF cible(x1 / t, y1 / t, largeur / t, hauteur / t);
     QString fichier = qtexte(chemin);
@@ -300,15 +342,31 @@ bool Surface::dessinerimage(const std::string& chemin, double x1, double y1, dou
     return true;
 }
 
-void Surface::copierbloc(int xd, int yd, int largeur, int hauteur, const Surface& source, int xs, int ys,
-                         Raster operation) {
+void Surface::copierbloc(int xd, int yd, int largeur, int hauteur, const Surface& source, int xs,
+                         int ys, Raster operation) {
     const QImage& s = source.toile->image;
     QImage& d = toile->image;
     // Clip against both images, moving the two corners together.
-    if (xs < 0) { xd -= xs; largeur += xs; xs = 0; }
-    if (ys < 0) { yd -= ys; hauteur += ys; ys = 0; }
-    if (xd < 0) { xs -= xd; largeur += xd; xd = 0; }
-    if (yd < 0) { ys -= yd; hauteur += yd; yd = 0; }
+    if (xs < 0) {
+        xd -= xs;
+        largeur += xs;
+        xs = 0;
+    }
+    if (ys < 0) {
+        yd -= ys;
+        hauteur += ys;
+        ys = 0;
+    }
+    if (xd < 0) {
+        xs -= xd;
+        largeur += xd;
+        xd = 0;
+    }
+    if (yd < 0) {
+        ys -= yd;
+        hauteur += yd;
+        yd = 0;
+    }
     largeur = std::min({largeur, s.width() - xs, d.width() - xd});
     hauteur = std::min({hauteur, s.height() - ys, d.height() - yd});
     if (largeur <= 0 || hauteur <= 0) return;
@@ -319,9 +377,15 @@ void Surface::copierbloc(int xd, int yd, int largeur, int hauteur, const Surface
         auto* b = reinterpret_cast<QRgb*>(d.scanLine(yd + j)) + xd;
         for (int i = 0; i < largeur; ++i) {
             switch (operation) {
-            case Raster::copie: b[i] = a[i] | 0xFF000000; break;
-            case Raster::et: b[i] = (b[i] & a[i]) | 0xFF000000; break;
-            case Raster::ou_exclusif: b[i] = (b[i] ^ a[i]) | 0xFF000000; break;
+            case Raster::copie:
+                b[i] = a[i] | 0xFF000000;
+                break;
+            case Raster::et:
+                b[i] = (b[i] & a[i]) | 0xFF000000;
+                break;
+            case Raster::ou_exclusif:
+                b[i] = (b[i] ^ a[i]) | 0xFF000000;
+                break;
             }
         }
     }

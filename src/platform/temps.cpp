@@ -9,9 +9,13 @@ namespace {
 bool instantanees = false;
 }
 
-double secondesdujour() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+double secondesdujour() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
 
-std::string datedujour() { return QDate::currentDate().toString("dd/MM/yyyy").toStdString(); }
+std::string datedujour() {
+    return QDate::currentDate().toString("dd/MM/yyyy").toStdString();
+}
 
 void pause(double secondes) {
     if (instantanees || secondes <= 0) {
@@ -23,4 +27,6 @@ void pause(double secondes) {
     boucle.exec();
 }
 
-void pausesinstantanees(bool oui) { instantanees = oui; }
+void pausesinstantanees(bool oui) {
+    instantanees = oui;
+}

@@ -21,16 +21,16 @@ class Toile : public QWidget {
     Q_OBJECT
   public:
     explicit Toile(QWidget* parent);
-    QImage image;          // Format_RGB32; what has been drawn
+    QImage image; // Format_RGB32; what has been drawn
     Couleur fond = 0xFFFFFF;
     EtatDessin dessin;
-    double twips = 15;     // twips per pixel
+    double twips = 15; // twips per pixel
     GestionSouris* sourisbas = nullptr;
     GestionSouris* sourisdeplacee = nullptr;
     GestionSouris* sourishaut = nullptr;
     std::function<void()>* clic = nullptr;
     void marquer(const QRect& r) { update(r); }
-    void ajusterimage();   // the image follows the widget's size, keeping what is drawn
+    void ajusterimage(); // the image follows the widget's size, keeping what is drawn
 
   protected:
     void paintEvent(QPaintEvent* e) override;

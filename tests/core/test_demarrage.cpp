@@ -8,6 +8,8 @@
 #include "platform/evenements.h"
 #include "platform/texte.h"
 
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -17,12 +19,13 @@ TEST(Echelle, FollowsTheScreenAndItsTwipsPerPixel) {
         float echelle, facteur;
     };
     const Cas cas[] = {
-        {800, 600, 15, 1.25f, 1},    {2560, 1440, 15, 3, 1},      {3840, 2160, 15, 3.2f, 1},
+        {800, 600, 15, 1.25f, 1},      {2560, 1440, 15, 3, 1},   {3840, 2160, 15, 3.2f, 1},
         {1024, 768, 12, 1.28f, 1.25f}, {640, 480, 12, 1, 1.25f}, {640, 480, 15, 1, 1},
-        {1024, 768, 15, 1.6f, 1},    {1366, 768, 15, 1.6f, 1},    {1920, 1080, 15, 2.25f, 1},
+        {1024, 768, 15, 1.6f, 1},      {1366, 768, 15, 1.6f, 1}, {1920, 1080, 15, 2.25f, 1},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::to_string(c.largeur) + "x" + std::to_string(c.hauteur) + "@" + std::to_string(c.twips));
+        SCOPED_TRACE(std::to_string(c.largeur) + "x" + std::to_string(c.hauteur) + "@" +
+                     std::to_string(c.twips));
         Echelle e = calculerechelle(c.largeur, c.hauteur, c.twips);
         EXPECT_NEAR(e.echelle, c.echelle, 1e-5);
         EXPECT_NEAR(e.facteurpixel, c.facteur, 1e-5);
@@ -89,7 +92,8 @@ TEST_F(Programme, AMissingRequiredFileIsNamedInFullAndEndsTheProgram) {
         bool menu, sequence;
         const char* absent;
     };
-    for (Cas c : {Cas{false, false, "menu.tou"}, Cas{true, false, "sequence.qdr"}, Cas{false, true, "menu.tou"}}) {
+    for (Cas c : {Cas{false, false, "menu.tou"}, Cas{true, false, "sequence.qdr"},
+                  Cas{false, true, "menu.tou"}}) {
         SCOPED_TRACE(c.absent);
         std::remove((dossier.chemin + "menu.tou").c_str());
         std::remove((dossier.chemin + "sequence.qdr").c_str());
@@ -99,8 +103,8 @@ TEST_F(Programme, AMissingRequiredFileIsNamedInFullAndEndsTheProgram) {
         fins = 0;
         demarrer();
         ASSERT_EQ(messages.vus.size(), 1u);
-        EXPECT_EQ(messages.vus[0].texte,
-                  cp1252("Le fichier «") + dossier.chemin + c.absent + cp1252("» est absent ou défectueux."));
+        EXPECT_EQ(messages.vus[0].texte, cp1252("Le fichier «") + dossier.chemin + c.absent +
+                                             cp1252("» est absent ou défectueux."));
         EXPECT_EQ(messages.vus[0].titre, "Message");
         EXPECT_EQ(messages.vus[0].style, 48);
         EXPECT_EQ(fins, 1);
@@ -126,9 +130,11 @@ TEST_F(Programme, FirstUseAsksForTheOptionsAfterTheWait) {
     EXPECT_EQ(etat.reprisedefaut, -1);
     EXPECT_TRUE(d.Commande1.visible());
     EXPECT_TRUE(d.Forme1.visible());
-    EXPECT_EQ(d.Etiquette1.texte(),
-              cp1252("Comme vous utilisez ce logiciel pour la première fois, nous allons vous demander de définir "
-                     "certaines options du logiciel.\r\n\r\nVous pourrez toujours modifier ces choix."));
+    EXPECT_EQ(
+        d.Etiquette1.texte(),
+        cp1252("Comme vous utilisez ce logiciel pour la première fois, nous allons vous demander "
+               "de définir "
+               "certaines options du logiciel.\r\n\r\nVous pourrez toujours modifier ces choix."));
     EXPECT_FALSE(d.Minuterie1.actif());
 }
 
@@ -226,4 +232,60 @@ TEST_F(Programme, MenusOfTheMainWindowInOrder) {
     ASSERT_EQ(messages.vus.size(), 1u);
     EXPECT_EQ(messages.vus[0].titre, cp1252("Éditeur"));
     EXPECT_EQ(messages.vus[0].style, 0);
+}
+
+TEST_F(Programme, RestartWithAPupilWhoFinishedTwoLessonsSavesAndSumsUp) {
+    struct Bidon : Ecran {};
+    enregistrerecran("Feuille1", [] { return std::make_unique<Bidon>(); });
+    creerfenetreprincipale();
+    etat.dossiereleves = dossier.chemin;
+    etat.prenomeleve = "ANNE";
+    etat.nomeleve = "MARTIN";
+    etat.numerosequence = 2;
+    etat.fichiereleve = dossier.chemin + "ANNAB.MAR";
+    etat.sauverfichier = 1;
+    etat.etatlecons[2] = static_cast<char>(48 + 80);
+    etat.etatlecons[6] = static_cast<char>(48 + 90);
+    etat.leconsterminees = 2;
+    etat.totalnotes = 170;
+    etat.accesaccorde = 1;
+    redemarrer();
+    traiterevenements();
+    const std::string fichier = dossier.lire("ANNAB.MAR");
+    EXPECT_EQ(fichier.substr(0, 14), "ANNE\r\nMARTIN\r\n");
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(messages.vus[0].titre, "BILAN");
+    EXPECT_NE(messages.vus[0].texte.find(cp1252("terminé 2 leçons")), std::string::npos);
+    EXPECT_EQ(etat.accesaccorde, 0);
+    EXPECT_TRUE(etat.fichiereleve.empty());
+    EXPECT_TRUE(etat.prenomeleve.empty());
+    EXPECT_EQ(fins, 0);
+}
+
+TEST_F(Programme, QuittingSavesThePupilOnceAndEndsTheProgram) {
+    MDI1& m = creerfenetreprincipale();
+    etat.prenomeleve = "ANNE";
+    etat.nomeleve = "MARTIN";
+    etat.numerosequence = 0;
+    etat.fichiereleve = dossier.chemin + "ANNAB.MAR";
+    etat.sauverfichier = 1;
+    struct Cas {
+        const char* chemin;
+        std::function<void()> sortir;
+    };
+    for (const Cas& c : {Cas{"menu", [&] { m.quitter[1]->onclic(); }},
+                         Cas{"fermeture", [&] { m.fenetre.onfermeture(); }},
+                         Cas{"terminer", [] { terminer(); }}}) {
+        SCOPED_TRACE(c.chemin);
+        std::remove((dossier.chemin + "ANNAB.MAR").c_str());
+        fins = 0;
+        c.sortir();
+        EXPECT_EQ(fins, 1);
+        EXPECT_EQ(dossier.lire("ANNAB.MAR").substr(0, 6), "ANNE\r\n");
+    }
+    // Nobody identified: nothing is written.
+    etat.fichiereleve.clear();
+    std::remove((dossier.chemin + "ANNAB.MAR").c_str());
+    terminer();
+    EXPECT_EQ(dossier.lire("ANNAB.MAR"), "");
 }

@@ -34,7 +34,8 @@ TEST(Etat, dossierlogicielIsTheWorkingFolderWithOneSeparator) {
     initialiseretat();
     EXPECT_EQ(etat.dossierlogiciel, dossiercourant() + separateur);
     EXPECT_EQ(etat.dossierlogiciel, dossier.chemin);
-    EXPECT_NE(etat.dossierlogiciel.substr(etat.dossierlogiciel.size() - 2), std::string(2, separateur));
+    EXPECT_NE(etat.dossierlogiciel.substr(etat.dossierlogiciel.size() - 2),
+              std::string(2, separateur));
 }
 
 TEST(Etat, nouvellesessionKeepsASelfChooserAndForgetsASequencePupil) {

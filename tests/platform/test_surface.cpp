@@ -8,7 +8,8 @@ struct Surfaces : ::testing::Test {
     Fenetre fenetre{nullptr, 3000, 1500, 1};
     Dessin fond{fenetre}, masque{fenetre}, sprite{fenetre};
     void SetUp() override {
-        for (Dessin* d : {&fond, &masque, &sprite}) d->placer(0, 0, 300, 150);
+        for (Dessin* d : {&fond, &masque, &sprite})
+            d->placer(0, 0, 300, 150);
     }
 };
 } // namespace
@@ -84,7 +85,8 @@ TEST_F(Surfaces, ThePenMovesAfterPrintedText) {
     EXPECT_DOUBLE_EQ(fond.y, 15 + fond.hauteurtexte("Q"));
     bool encre = false;
     for (int x = 2; x < 20; ++x)
-        for (int y = 1; y < 10; ++y) encre |= fond.pixel(x, y) != 0xFFFFFFu;
+        for (int y = 1; y < 10; ++y)
+            encre |= fond.pixel(x, y) != 0xFFFFFFu;
     EXPECT_TRUE(encre);
 }
 
