@@ -1,0 +1,22 @@
+#include "engine/activites.h"
+
+Activites& activites() {
+    static Activites a;
+    return a;
+}
+
+// One line per activity, as each arrives.
+void brancheractivites() {}
+
+void grille(int16_t action) {
+    if (activites().grille) activites().grille(action);
+}
+void mesurer(int16_t action) {
+    if (activites().mesurer) activites().mesurer(action);
+}
+void angles(int16_t action) {
+    if (activites().angles) activites().angles(action);
+}
+void volume1() {
+    if (activites().volume1) activites().volume1();
+}
