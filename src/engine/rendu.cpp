@@ -79,6 +79,8 @@ void dessinercaracteres() {
     Couleur encre = noir;
     double x = etat.originex;
     double y = etat.originey;
+    // Strokes 15 design units apart make a solid sign: as wide as the scale.
+    s->epaisseur(std::max(1, static_cast<int>(std::lround(e))));
     for (char car : etat.tampon) {
         if (car == '.') car = ',';
         auto k = etat.caracteresspeciaux.find(car);
@@ -140,6 +142,7 @@ void dessinercaracteres() {
             y = ny;
         }
     }
+    s->epaisseur(epaisseurjoueur());
 }
 
 void imptexte(int n) {
@@ -203,8 +206,11 @@ void imptexte(int n) {
     // On the keys (98) the ground is the key's red.
     const Couleur fond = c == 99 ? j.fondfeuille : fondcible(c);
     for (const SigneDessine& d : a.signes) {
-        double x = cases ? (X + (d.position - 1) * 150.0) * e : X * e + largeur(d.prefixe) + 10 * e;
-        if (!cases) s->boitepleine(x, Y * e, x + 100 * e, (Y + 200) * e, fond);
+        const double debutcase = X * e + largeur(d.prefixe);
+        double x = cases ? (X + (d.position - 1) * 150.0) * e : debutcase + 10 * e;
+        // The erase starts where the placeholder starts, so that none of it
+        // is left at large scales.
+        if (!cases) s->boitepleine(debutcase, Y * e, x + 100 * e, (Y + 200) * e, fond);
         etat.originex = static_cast<int16_t>(std::clamp(std::lround(x), -32768L, 32767L));
         etat.originey = static_cast<int16_t>(Y);
         etat.tampon = std::string(1, etat.caracteresspeciaux.size() > static_cast<size_t>(d.indice)
