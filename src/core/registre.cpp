@@ -9,6 +9,8 @@ namespace {
 struct Registre {
     std::map<std::string, FabriqueEcran> fabriques;
     std::map<std::string, std::unique_ptr<Ecran>> ouverts;
+    // Closed screens waiting for the end of the current event to be destroyed.
+    std::vector<std::unique_ptr<Ecran>> fermes;
 };
 Registre& registre() {
     static Registre r;
@@ -36,10 +38,16 @@ void fermerecran(const std::string& nom) {
     auto& r = registre();
     auto it = r.ouverts.find(nom);
     if (it == r.ouverts.end()) return;
-    std::shared_ptr<Ecran> e(std::move(it->second));
+    std::unique_ptr<Ecran> e = std::move(it->second);
     r.ouverts.erase(it);
     e->cacher();
-    differer([e] {});
+    r.fermes.push_back(std::move(e));
+    if (r.fermes.size() == 1)
+        differer([] {
+            // Destroying a screen may close others: take the list first.
+            auto fermes = std::move(registre().fermes);
+            registre().fermes.clear();
+        });
 }
 
 bool ecranouvert(const std::string& nom) {
@@ -54,6 +62,9 @@ Ecran* ecran(const std::string& nom) {
 
 void fermertouslesecrans() {
     auto& r = registre();
+    auto fermes = std::move(r.fermes);
+    r.fermes.clear();
+    fermes.clear();
     while (!r.ouverts.empty()) {
         auto e = std::move(r.ouverts.begin()->second);
         r.ouverts.erase(r.ouverts.begin());
