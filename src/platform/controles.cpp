@@ -765,6 +765,8 @@ void Fenetre::apercutouches(bool oui) {
         f->apercu = oui;
 }
 
+void Fenetre::suivresouris(bool oui) { toile->setMouseTracking(oui); }
+
 QWidget* Fenetre::interieur() const {
     return toile;
 }
