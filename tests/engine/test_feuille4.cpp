@@ -1,0 +1,192 @@
+// The lesson player driven by real key and mouse events: calculations on the
+// pad, the answer line, letters, fractions, the keypad, the drawn buttons and
+// the emblem, judged by the rows typed, the work line and pixels of the screen.
+#include "core/MDI1.h"
+#include "core/etat.h"
+#include "core/registre.h"
+#include "engine/balisage.h"
+#include "engine/feuille4.h"
+#include "engine/joueur.h"
+#include "outils.h"
+#include "platform/ecran.h"
+#include "platform/evenements.h"
+#include "platform/hasard.h"
+#include "platform/texte.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+const std::string pq(30, '?');
+
+struct Joueur4 : ::testing::TestWithParam<double> {
+    DossierTemporaire dossier;
+    MessagesEnregistres messages;
+    double e = 1;
+
+    void SetUp() override { e = 1; }
+    void TearDown() override {
+        traiterevenements();
+        viderregistre();
+        detruirefenetreprincipale();
+        traiterevenements();
+        simulerecran({0, 0, 0});
+        crochetfinprogramme = nullptr;
+    }
+    // The player on an item of ours: its statement, operation and answer line.
+    Feuille4& ouvrir(const std::string& reponse, const std::string& operation = "4*3",
+                     double echelle = 1) {
+        e = echelle;
+        simulerecran({static_cast<int>(640 * e), static_cast<int>(480 * e), 15});
+        etat = Etat{};
+        creerfenetreprincipale();
+        viderregistre();
+        enregistrerecran("Feuille4", [] { return std::make_unique<Feuille4>(); });
+        for (int i = 1; i <= 4; ++i) {
+            etat.enonce[1][static_cast<size_t>(i)] = cp1252("Un jardin mesure 4 m sur 3 m.");
+            etat.demarches[1][static_cast<size_t>(i)] = "Multiplie.";
+            etat.operations[1][static_cast<size_t>(i)] = operation;
+            etat.reponses[static_cast<size_t>(i)] = reponse;
+        }
+        fixerhasard(3);
+        ouvrirdansprincipale("Feuille4");
+        return *static_cast<Feuille4*>(ecran("Feuille4"));
+    }
+    QWidget* surface(Feuille4& f) { return f.fenetre.interieur(); }
+    void taper(Feuille4& f, const std::string& texte) {
+        for (char c : texte) {
+            int cle = c == '\r' ? Qt::Key_Return : Qt::Key_A;
+            QString t = c == '\r' ? QString("\r") : QString::fromUtf8(utf8(std::string(1, c)));
+            QKeyEvent k(QEvent::KeyPress, cle, Qt::NoModifier, t);
+            QApplication::sendEvent(surface(f), &k);
+        }
+    }
+    void fleche(Feuille4& f, int cle) {
+        QKeyEvent k(QEvent::KeyPress, cle, Qt::NoModifier);
+        QApplication::sendEvent(surface(f), &k);
+    }
+    // A click at a design position.
+    void cliquer(Feuille4& f, double x, double y) {
+        QPointF p(x * e / f.fenetre.twips(), y * e / f.fenetre.twips());
+        QMouseEvent m(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(surface(f), &m);
+    }
+    int compter(Feuille4& f, double x1, double y1, double x2, double y2, Couleur c) {
+        int n = 0;
+        const double t = f.fenetre.twips();
+        for (int y = static_cast<int>(y1 * e / t); y < static_cast<int>(y2 * e / t); ++y)
+            for (int x = static_cast<int>(x1 * e / t); x < static_cast<int>(x2 * e / t); ++x)
+                n += f.fenetre.pixel(x, y) == c;
+        return n;
+    }
+};
+
+TEST_F(Joueur4, UnCalculSurLeCahierDonneSonResultatEtDescendDUneLigne) {
+    Feuille4& f = ouvrir("A = 12 m");
+    ASSERT_EQ(etat.ligney, 430);
+    taper(f, "12x4");
+    EXPECT_EQ(debutrangee(etat.lignestexte[0]), "12*4");
+    EXPECT_EQ(compter(f, 5800, 430, 6600, 700, bleufonce), 0);
+    taper(f, "\r");
+    // " = 48" in dark blue after the four cells of the expression.
+    EXPECT_GT(compter(f, 5800, 430, 6600, 700, bleufonce), 20);
+    EXPECT_EQ(etat.ligney, 1260);
+    EXPECT_EQ(etat.lignestexte[0], pq);
+    // The pad fills, then scrolls and keeps its last line.
+    taper(f, "1+1\r2+2\r3+3\r");
+    EXPECT_EQ(etat.ligney, 2920);
+    taper(f, "4+4\r");
+    EXPECT_EQ(etat.ligney, 2920);
+}
+
+TEST_F(Joueur4, EAccentTapeUnSigneDiviseEtXUnSigneFois) {
+    Feuille4& f = ouvrir("A = 12 m");
+    taper(f, cp1252("8é2X3"));
+    EXPECT_EQ(debutrangee(etat.lignestexte[0]), "8/2*3");
+}
+
+TEST_F(Joueur4, UnCalculAvecDesLettresEcritLeSigneEgalDansLesDeuxRangees) {
+    Feuille4& f = ouvrir("A = 12 m");
+    taper(f, "2 cm+3 cm=");
+    EXPECT_EQ(debutrangee(etat.lignestexte[0]), "2 cm+3 cm=");
+    EXPECT_NE(debutrangee(etat.lignestexte[1]).find('='), std::string::npos);
+    EXPECT_EQ(etat.ligney, 430); // not computed
+}
+
+TEST_F(Joueur4, LaLigneDeReponseNumeriqueIgnoreLesLettres) {
+    Feuille4& f = ouvrir("A = 12 m");
+    cliquer(f, 7190, 4420); // "Fin de tous les calculs"
+    ASSERT_EQ(joueur().phase, 9);
+    EXPECT_EQ(etat.ligney, 4800);
+    taper(f, "a1b2c");
+    EXPECT_EQ(debutrangee(etat.lignestexte[0]), "12");
+}
+
+TEST_F(Joueur4, DansUnChoixLaLettreBEstEcriteEnMajuscule) {
+    Feuille4& f = ouvrir("20 ]03", "B");
+    ASSERT_EQ(etat.etatactivite, 3);
+    ASSERT_EQ(joueur().phase, 9);
+    EXPECT_EQ(joueur().modesaisie, -4);
+    EXPECT_GT(compter(f, 1500, 5400, 4000, 5600, rouge),
+              20); // "Répondre par une lettre (A, B ou C)."
+    taper(f, "b");
+    EXPECT_EQ(debutrangee(etat.lignestexte[0]), "B");
+    taper(f, "x");
+    EXPECT_EQ(debutrangee(etat.lignestexte[0]), "B");
+}
+
+TEST_F(Joueur4, LaFlecheBasOuvreLaRangeeDuDenominateurEtLaFlecheHautLaReferme) {
+    Feuille4& f = ouvrir("A = 12 m");
+    taper(f, "3");
+    fleche(f, Qt::Key_Down);
+    EXPECT_EQ(joueur().lignecurseur, 1);
+    EXPECT_GT(compter(f, 5200, 635, 5350, 660, bleufonce), 0);
+    fleche(f, Qt::Key_Up);
+    EXPECT_EQ(joueur().lignecurseur, 0);
+    EXPECT_EQ(compter(f, 5200, 635, 5350, 660, bleufonce), 0);
+    fleche(f, Qt::Key_Down);
+    taper(f, "4\r");
+    EXPECT_EQ(etat.ligney, 1260);
+}
+
+TEST_F(Joueur4, UneUniteDeTroisCaracteresLaisseVingtEtUnCaracteres) {
+    Feuille4& f = ouvrir(cp1252("A = 12 cm²"));
+    cliquer(f, 7190, 4420);
+    EXPECT_EQ(joueur().unite, cp1252("cm²"));
+    EXPECT_EQ(joueur().longueurmax, 21);
+    taper(f, std::string(30, '7'));
+    EXPECT_EQ(longueurrangee(etat.lignestexte[0]), 21);
+}
+
+TEST_F(Joueur4, UnClicSurLEmblemeTermineLeProgramme) {
+    Feuille4& f = ouvrir("A = 12 m");
+    bool fini = false;
+    crochetfinprogramme = [&] { fini = true; };
+    cliquer(f, 500, 6000);
+    EXPECT_TRUE(fini);
+}
+
+TEST_P(Joueur4, LesTouchesDuClavierEtLesBoutonsDessinesRepondentAuxClics) {
+    Feuille4& f = ouvrir("A = 12 m", "4*3", GetParam());
+    ASSERT_EQ(joueur().touchesactives, "11110000");
+    taper(f, "6");
+    cliquer(f, 8730 + 160, 4750 + 160); // ×
+    taper(f, "7");
+    cliquer(f, 8730 + 400 + 160, 4750 + 380 + 160); // −
+    taper(f, "2");
+    EXPECT_EQ(debutrangee(etat.lignestexte[0]), "6*7-2");
+    cliquer(f, 7190, 4060); // "Fin de cette opération"
+    EXPECT_EQ(etat.ligney, 1260);
+    cliquer(f, 7190, 4420); // "Fin de tous les calculs"
+    EXPECT_EQ(joueur().phase, 9);
+    EXPECT_EQ(joueur().boutonsactifs.substr(0, 2), "11");
+    cliquer(f, 3460, 6090); // "Retourner à la calculatrice"
+    EXPECT_EQ(joueur().phase, 1);
+    EXPECT_EQ(etat.lignex, joueur().xcalculs);
+}
+INSTANTIATE_TEST_SUITE_P(Echelles, Joueur4, ::testing::Values(1.0, 2.0));
+} // namespace
