@@ -134,6 +134,10 @@ void ouvrirdansprincipale(const char* nom) {
 
 // ------------------------------------------------------------ procedures
 
+void arranger() {
+    if (MDI1* m = fenetreprincipale()) m->fenetre.arranger();
+}
+
 void affichertotal() {
     MDI1* m = fenetreprincipale();
     if (!m) return;

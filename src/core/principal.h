@@ -19,6 +19,8 @@ std::string textetotal(const std::string& etatlecons);
 std::string textetitrefenetre(const std::string& prenom);
 std::string textetitrelecon(const std::string& prenom, int lecon);
 
+// Lays out the screens of the main window again (after one opened or closed).
+void arranger();
 void affichertotal();
 void activerbilan();
 void titrefenetre();

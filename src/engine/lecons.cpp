@@ -281,6 +281,7 @@ void leconsuivante() {
                     titrelecon();
                     affichertotal();
                     ouvrirecran("Feuille4");
+                    arranger();
                     return;
                 }
             }
@@ -305,4 +306,5 @@ void leconsuivante() {
         message(cp1252("Tu as terminé les leçons choisies."), etat.titre, boutonsok);
     fermerecran("Feuille1");
     ouvrirecran("Feuille1");
+    arranger();
 }

@@ -49,7 +49,11 @@ bool ecrireetvider(const fs::path& p, const std::string& contenu) {
 bool lirefichier(const std::string& chemin, std::string& contenu) {
     std::ifstream f(chemindisque(chemin), std::ios::binary);
     if (!f) return false;
-    std::string r((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::error_code e;
+    if (fs::is_directory(chemindisque(chemin), e)) return false;
+    std::string r;
+    char bloc[65536];
+    while (f.read(bloc, sizeof bloc) || f.gcount() > 0) r.append(bloc, static_cast<size_t>(f.gcount()));
     if (f.bad()) return false;
     contenu = std::move(r);
     return true;
