@@ -170,6 +170,21 @@ TEST_F(Joueur4, UnClicSurLEmblemeTermineLeProgramme) {
     EXPECT_TRUE(fini);
 }
 
+TEST_F(Joueur4, LeClavierDesSignesDessineLesSignesEnBlancSurRouge) {
+    Feuille4& f = ouvrir("A = 12 m", cp1252("5²"));
+    ASSERT_EQ(joueur().touchesactives, "11111111");
+    EXPECT_GT(compter(f, 2000, 5620, 6000, 5800, noir), 20); // the fraction hint
+    // π (key 7) and √ (key 6): white strokes inside the red keys, no grey left.
+    for (int i : {6, 7}) {
+        const double kx = 8730 + 400 * (i % 2), ky = 4750 + 380 * (i / 2);
+        EXPECT_GT(compter(f, kx + 100, ky + 40, kx + 260, ky + 280, blanc), 3) << i;
+        EXPECT_EQ(compter(f, kx + 20, ky + 20, kx + 300, ky + 300, grisclair), 0) << i;
+    }
+    cliquer(f, 8730 + 160, 4750 + 2 * 380 + 160);       // ²
+    cliquer(f, 8730 + 400 + 160, 4750 + 3 * 380 + 160); // π
+    EXPECT_EQ(debutrangee(etat.lignestexte[0]), std::string("\xB2\xE3"));
+}
+
 TEST_P(Joueur4, LesTouchesDuClavierEtLesBoutonsDessinesRepondentAuxClics) {
     Feuille4& f = ouvrir("A = 12 m", "4*3", GetParam());
     ASSERT_EQ(joueur().touchesactives, "11110000");
