@@ -107,7 +107,12 @@ void Feuille4::ouvrircalculs() {
             etat.ligney = 430;
             for (auto [cx, cy] : {std::pair{5200, 340}, {9300, 340}, {9300, 3820}, {5200, 3820}})
                 fenetre.cercle(cx * e, cy * e, 220 * e, bleufonce);
-            fenetre.boitepleine(5050 * e, 290 * e, 9450 * e, 3870 * e, bleufonce);
+            // The dark-blue box with the screen-coloured inside, drawn as the
+            // four sides and the inside (the same pixels, half the filling).
+            fenetre.boitepleine(5050 * e, 290 * e, 9450 * e, 390 * e, bleufonce);
+            fenetre.boitepleine(5050 * e, 3770 * e, 9450 * e, 3870 * e, bleufonce);
+            fenetre.boitepleine(5050 * e, 390 * e, 5150 * e, 3770 * e, bleufonce);
+            fenetre.boitepleine(9350 * e, 390 * e, 9450 * e, 3770 * e, bleufonce);
             fenetre.boitepleine(5150 * e, 390 * e, 9350 * e, 3770 * e, grisclair);
             fenetre.remplissage(rouge, false);
             effacermessages();
