@@ -3,11 +3,15 @@
 #include "core/depart.h"
 #include "core/parametre.h"
 #include "core/registre.h"
+#include "engine/activites.h"
+#include "engine/feuille4.h"
 #include "platform/application.h"
 
 void enregistrerecrans() {
     enregistrerecran("depart", [] { return std::make_unique<depart>(); });
     enregistrerecran("parametre", [] { return std::make_unique<parametre>(); });
+    enregistrerecran("Feuille4", [] { return std::make_unique<Feuille4>(); });
+    brancheractivites();
 }
 
 int demarrerprogramme(int argc, char** argv) {
