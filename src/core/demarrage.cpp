@@ -6,10 +6,14 @@
 #include "engine/activites.h"
 #include "engine/feuille4.h"
 #include "platform/application.h"
+#include "students/feuille1.h"
+#include "students/feuille3.h"
 
 void enregistrerecrans() {
     enregistrerecran("depart", [] { return std::make_unique<depart>(); });
     enregistrerecran("parametre", [] { return std::make_unique<parametre>(); });
+    enregistrerecran("Feuille1", [] { return std::make_unique<Feuille1>(); });
+    enregistrerecran("Feuille3", [] { return std::make_unique<Feuille3>(); });
     enregistrerecran("Feuille4", [] { return std::make_unique<Feuille4>(); });
     brancheractivites();
 }

@@ -170,6 +170,9 @@ bool FiltreControle::eventFilter(QObject* o, QEvent* e) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove: {
+        // A picture box hands its mouse events to its handlers through its
+        // surface: once is enough.
+        if (qobject_cast<Toile*>(o)) return false;
         auto* m = static_cast<QMouseEvent*>(e);
         double t = mesuresecran().twipsparpixel;
         double mx = m->position().x() * t, my = m->position().y() * t;
