@@ -1,0 +1,215 @@
+// The shipped curriculum: data/ is exactly what content/ gives, and every
+// lesson, picture, menu and sequence in it can be played.
+#include "../../tools/contenu.h"
+
+#include "core/etat.h"
+#include "platform/controles.h"
+#include "platform/texte.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+const fs::path donnees = QUADRIVEL_DATA;
+const fs::path sources = fs::path(QUADRIVEL_DATA).parent_path() / "content";
+
+struct Contenu : ::testing::Test {
+    void SetUp() override { initialiseretat(); }
+};
+
+std::string joindre(const std::vector<std::string>& v) {
+    std::string r;
+    for (const std::string& s : v)
+        r += s + "\n";
+    return r;
+}
+
+// Width of a statement line as the player prints it: Arial bold 10 points,
+// "*" and "/" shown as their signs, drawn characters in a placeholder's room.
+contenu::Largeur largeurjoueur(Fenetre& f) {
+    f.police({"Arial", 10, true, false});
+    return [&f](const std::string& t) {
+        std::string s = t;
+        for (char& c : s) {
+            if (c == '*')
+                c = '\xD7';
+            else if (c == '/')
+                c = '\xF7';
+            else if (std::string("_~\xE3\xB0\xB2\xB3\\\xFE").find(c) != std::string::npos)
+                c = '\xAF';
+            else if (c == '[' || c == ']' || c == '{' || c == '}')
+                c = ' ';
+        }
+        return f.largeurtexte(s);
+    };
+}
+
+// A small lesson that passes every check, to be spoiled one way at a time.
+contenu::Contenu bonne() {
+    contenu::Contenu c;
+    contenu::Lecon l;
+    l.numero = 161;
+    l.titre = "Essai";
+    l.niveau = "CM1";
+    l.source = "161.txt";
+    for (ItemLecon& it : l.items) {
+        it.enonce[1] = cp1252("Un carré a des côtés de 7 cm.");
+        it.enonce[2] = cp1252("Quel est son périmètre ?");
+        it.demarches[1] = cp1252("Multiplie le côté par 4.");
+        it.operations[1] = "7*4";
+        it.numerofigure = 3;
+        it.etiquettesfigure = "#12!A!##5!7 cm!";
+        it.reponse = "P = 28 cm";
+    }
+    c.lecons[161] = l;
+    c.figures[3].numero = 3;
+    c.menus.push_back({"CM1", "CM1"});
+    c.sequences.push_back({"Un essai", "161"});
+    return c;
+}
+} // namespace
+
+TEST_F(Contenu, TheDataFolderIsWhatTheSourcesGive) {
+    const contenu::Contenu c = contenu::lirecontenu(sources);
+    ASSERT_TRUE(c.erreurs.empty()) << joindre(c.erreurs);
+    const auto attendus = contenu::compiler(c);
+    for (const auto& [nom, octets] : attendus) {
+        std::string present;
+        EXPECT_TRUE(contenu::lire(donnees / nom, present)) << nom << " manque dans data/";
+        EXPECT_TRUE(present == octets)
+            << nom << " diffère de ce que donnent les sources: lancer compilercontenu";
+    }
+    for (const auto& f : fs::recursive_directory_iterator(donnees)) {
+        const std::string relatif = fs::relative(f.path(), donnees).generic_string();
+        if (f.is_regular_file() && contenu::fichiergenere(relatif)) {
+            EXPECT_TRUE(attendus.count(relatif)) << relatif << " ne vient d'aucune source";
+        }
+    }
+}
+
+TEST_F(Contenu, EveryShippedLessonPicturesMenuAndSequencePasses) {
+    const contenu::Contenu c = contenu::lirecontenu(sources);
+    Fenetre f(nullptr, 9600, 6645, 1);
+    const auto erreurs = contenu::verifier(c, largeurjoueur(f));
+    EXPECT_TRUE(erreurs.empty()) << joindre(erreurs);
+}
+
+TEST_F(Contenu, EveryThemeShipsAtLeastEightLessonsAndEveryLevelHasAMenu) {
+    const contenu::Contenu c = contenu::lirecontenu(sources);
+    std::array<int, 7> parTheme{};
+    for (const auto& [n, l] : c.lecons)
+        ++parTheme[static_cast<size_t>(contenu::indicetheme(n))];
+    for (size_t t = 0; t < parTheme.size(); ++t)
+        EXPECT_GE(parTheme[t], 8) << contenu::themes[t].titre;
+    EXPECT_GE(c.sequences.size(), 6u);
+    for (const auto& [n, l] : c.lecons) {
+        bool offerte = false;
+        for (const auto& m : c.menus)
+            offerte |= m.niveau == l.niveau;
+        EXPECT_TRUE(offerte) << "leçon " << n << " dans aucun menu";
+    }
+}
+
+TEST_F(Contenu, TheCheckCatchesEachKindOfFault) {
+    struct Cas {
+        const char* quoi;
+        std::function<void(contenu::Contenu&)> gater;
+        const char* message;
+    };
+    auto item = [](contenu::Contenu& c, int k) -> ItemLecon& {
+        return c.lecons[161].items[static_cast<size_t>(k)];
+    };
+    const std::vector<Cas> cas = {
+        {"réponse fausse", [&](auto& c) { item(c, 1).reponse = "P = 27 cm"; },
+         "n'est pas ce que donne"},
+        {"réponse décimale juste mais lue autrement",
+         [&](auto& c) { item(c, 1).reponse = "P = 28,1 cm"; }, "n'est pas ce que donne"},
+        {"opération impossible", [&](auto& c) { item(c, 2).operations[1] = "7/0"; },
+         "ne se calcule pas"},
+        {"parenthèse manquante", [&](auto& c) { item(c, 0).operations[1] = "(7*4"; },
+         "ne se calcule pas"},
+        {"étape sans opération",
+         [&](auto& c) { item(c, 3).demarches[2] = cp1252("Écris la réponse."); }, "sans opération"},
+        {"pas de solution", [&](auto& c) { item(c, 3).demarches[1].clear(); }, "pas de solution"},
+        {"figure absente", [&](auto& c) { item(c, 0).numerofigure = 40; }, "figure 40 absente"},
+        {"énoncé vide",
+         [&](auto& c) {
+             for (int s = 1; s <= 3; ++s)
+                 item(c, 2).enonce[static_cast<size_t>(s)].clear();
+         },
+         "incomplète"},
+        {"étiquettes trop larges", [&](auto& c) { item(c, 0).etiquettesfigure = "#70!AB!"; },
+         "71 caract"},
+        {"quatorze rangées",
+         [&](auto& c) { item(c, 0).etiquettesfigure = std::string(13, '#') + "#2!A!"; }, "13 rang"},
+        {"choix sans ses trois images",
+         [&](auto& c) {
+             item(c, 1).reponse = "50]03";
+             item(c, 1).demarches[1] = "/3/3/9";
+             item(c, 1).operations[1] = "B";
+         },
+         "image de choix 9 absente"},
+        {"choix d'une lettre hors de A, B, C",
+         [&](auto& c) {
+             item(c, 1).reponse = "50]03";
+             item(c, 1).demarches[1] = "/3/3/3";
+             item(c, 1).operations[1] = "D";
+         },
+         "lettre A, B ou C"},
+        {"réponse directe différente de la dernière opération",
+         [&](auto& c) {
+             item(c, 1).reponse = "50]01";
+             item(c, 1).operations[1] = "4";
+             item(c, 1).demarches[2] = "x";
+             item(c, 1).operations[2] = "5";
+         },
+         "réponse directe"},
+        {"séquence d'une leçon absente", [&](auto& c) { c.sequences[0].liste = "161, 162"; },
+         "leçon 162 absente"},
+        {"leçon retirée mais encore dans une séquence", [&](auto& c) { c.lecons.erase(161); },
+         "leçon 161 absente"},
+        {"titre de séquence trop long",
+         [&](auto& c) { c.sequences[0].titre = "Une séquence au titre bien trop long"; },
+         "25 caract"},
+    };
+    {
+        const auto e = contenu::verifier(bonne());
+        ASSERT_TRUE(e.empty()) << joindre(e);
+    }
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        contenu::Contenu c = bonne();
+        k.gater(c);
+        const std::string e = joindre(contenu::verifier(c));
+        EXPECT_NE(e.find(k.message), std::string::npos) << e;
+    }
+}
+
+TEST_F(Contenu, LabelsAreWrittenRowByRowAsThePlayerReadsThem) {
+    struct Cas {
+        std::map<int, std::map<int, std::string>> rangees;
+        const char* ligne;
+    };
+    const std::vector<Cas> cas = {
+        {{}, ""},
+        {{{0, {{12, "A"}}}, {2, {{5, "B"}}}}, "#12!A!##5!B!"},
+        {{{1, {{3, "A"}, {10, "B"}}}}, "##3!A      B!"},
+        {{{0, {{0, "7 cm"}}}}, "#0!7 cm!"},
+    };
+    for (const Cas& k : cas) {
+        EXPECT_EQ(contenu::ligneetiquettes(k.rangees), k.ligne);
+        int rangees;
+        size_t longueur;
+        contenu::mesureretiquettes(k.ligne, rangees, longueur);
+        EXPECT_EQ(rangees, k.rangees.empty() ? 0 : k.rangees.rbegin()->first + 1);
+    }
+}
+
+TEST_F(Contenu, MenuListsJoinRunsOfLessonsIntoRanges) {
+    EXPECT_EQ(contenu::listelecons({1, 2, 3, 4}), cp1252("1 à 4"));
+    EXPECT_EQ(contenu::listelecons({1, 2, 5, 7, 8, 9}), cp1252("1, 2, 5, 7 à 9"));
+    EXPECT_EQ(contenu::listelecons({}), "");
+    // The program reads them back as the same lessons.
+    EXPECT_EQ(fileliste(contenu::listelecons({1, 2, 5, 7, 8, 9})), "001002005007008009");
+}
