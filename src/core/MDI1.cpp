@@ -86,29 +86,28 @@ void MDI1::fermeture() {
     terminer();
 }
 
-// Our exit picture: an open door with a green arrow leaving through it.
+// Our exit picture: an open door, and a green arrow leaving through it to the
+// left.
 void MDI1::dessinersortie() {
     Surface& s = *Image5;
     const double e = etat.echelle;
     s.couleurfond(blanc);
+    // The dark doorway and its frame.
+    s.boitepleine(420 * e, 120 * e, 820 * e, 860 * e, 0x303030);
     s.epaisseur(std::max(1, static_cast<int>(e + 0.5)));
-    // The door frame and the dark doorway.
-    s.boitepleine(300 * e, 120 * e, 780 * e, 860 * e, 0x404040);
-    s.boite(300 * e, 120 * e, 780 * e, 860 * e, 0x204060);
-    // The door swung open towards the viewer.
-    for (int i = 0; i <= 200; i += 10) {
-        double x = (300 + i) * e;
-        s.ligne(x, (120 + i * 0.35) * e, x, (860 - i * 0.35) * e, 0x3070B0);
+    s.boite(420 * e, 120 * e, 820 * e, 860 * e, 0x1A3050);
+    // The door, hinged on the left and swung towards the viewer.
+    for (double x = 420; x <= 600; x += 7.5) {
+        double d = (x - 420) * 70 / 180;
+        s.ligne(x * e, (120 + d) * e, x * e, (860 - d) * e, 0x3A78B8);
     }
-    s.ligne(300 * e, 120 * e, 500 * e, 190 * e, 0x204060);
-    s.ligne(500 * e, 190 * e, 500 * e, 790 * e, 0x204060);
-    s.ligne(500 * e, 790 * e, 300 * e, 860 * e, 0x204060);
-    // The arrow.
-    s.boitepleine(520 * e, 440 * e, 760 * e, 540 * e, 0x00A000);
-    for (int i = 0; i <= 130; i += 5)
-        s.ligne(620 * e - i * e * 0.9, (360 + i) * e, 620 * e - i * e * 0.9, (620 - i) * e,
-                0x00A000);
-    s.ligne(120 * e, 490 * e, 520 * e, 490 * e, 0x00A000);
+    s.ligne(600 * e, 190 * e, 600 * e, 790 * e, 0x1A3050);
+    // The arrow: its shaft from inside the doorway, its head pointing out.
+    s.boitepleine(220 * e, 445 * e, 720 * e, 535 * e, 0x00A000);
+    for (double x = 60; x <= 240; x += 7.5) {
+        double d = (x - 60) * 150 / 180;
+        s.ligne(x * e, (490 - d) * e, x * e, (490 + d) * e, 0x00A000);
+    }
 }
 
 MDI1* fenetreprincipale() {
