@@ -56,6 +56,8 @@ struct Joueur {
     int16_t elementclignotant = 0;
     std::string caracterespermis;
     int16_t itemavantdernier = 0;
+    // Picture numbers or grid positions read from démarche 1 (entries 1..20).
+    std::array<int16_t, 21> positions{};
     int16_t ythermometre = 0, yfinthermometre = 0, pasthermometre = 0;
     int32_t xpixel = 0, ypixel = 0; // pixels
     int32_t largeurbande = 4500, hauteurbande = 300, largeurfigure = 4335, hauteurfigure = 2055;

@@ -12,5 +12,7 @@ void presenteretape();
 void verifier(int16_t mode);
 // The points badge with pointsitem.
 void pastille();
+// Moves the thermometer by pointsitem and updates progression.
+void points();
 // Closes the help window when it is open.
 void fermeraide();

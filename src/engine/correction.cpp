@@ -1,0 +1,332 @@
+#include "engine/correction.h"
+
+#include "core/etat.h"
+#include "engine/evaluateur.h"
+#include "platform/texte.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+int16_t entier16(double x) {
+    return static_cast<int16_t>(std::clamp(x, -32768.0, 32767.0));
+}
+
+std::string sansaucunblanc(const std::string& s) {
+    std::string r;
+    for (char c : s)
+        if (c != ' ') r += c;
+    return r;
+}
+
+// Text before the first "?".
+std::string avantinterrogation(const std::string& s) {
+    return s.substr(0, s.find('?'));
+}
+
+// Left and right of the first "=" (right empty when there is none).
+std::pair<std::string, std::string> membres(const std::string& s) {
+    size_t p = s.find('=');
+    if (p == std::string::npos) return {s, ""};
+    return {s.substr(0, p), s.substr(p + 1)};
+}
+
+bool estlettre(unsigned char c) {
+    return c >= 'A' && c <= 'z';
+}
+
+// Blanks removed and every letter replaced by its code, so that segment names
+// and units compare as products of numbers: AB and ba both give 65*66.
+std::string codeslettres(const std::string& membre) {
+    const std::string m = sansaucunblanc(membre);
+    std::string r;
+    for (size_t i = 0; i < m.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(m[i]);
+        if (!estlettre(c)) {
+            r += m[i];
+            continue;
+        }
+        if (c >= 'a' && m.find(static_cast<char>(c - 32)) == std::string::npos) c -= 32;
+        if (i > 0 && static_cast<unsigned char>(m[i - 1]) > '/') r += '*';
+        r += std::to_string(c);
+    }
+    return r;
+}
+} // namespace
+
+int16_t arrondipair(double x) {
+    if (!std::isfinite(x)) return 0;
+    return entier16(std::nearbyint(x));
+}
+
+double valeurtexte(const std::string& t) {
+    size_t i = 0;
+    auto blancs = [&] {
+        while (i < t.size() && (t[i] == ' ' || t[i] == '\t'))
+            ++i;
+    };
+    blancs();
+    bool negatif = false;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) negatif = t[i++] == '-';
+    double v = 0, echelle = 0;
+    for (blancs(); i < t.size(); blancs()) {
+        char c = t[i];
+        if (c >= '0' && c <= '9') {
+            if (echelle == 0) {
+                v = v * 10 + (c - '0');
+            } else {
+                v += (c - '0') * echelle;
+                echelle /= 10;
+            }
+        } else if (c == '.' && echelle == 0) {
+            echelle = 0.1;
+        } else {
+            break;
+        }
+        ++i;
+    }
+    return negatif ? -v : v;
+}
+
+bool ValeurMembre::operator==(const ValeurMembre& o) const {
+    if (calculee != o.calculee) return false;
+    return calculee ? valeur == o.valeur : texte == o.texte;
+}
+
+ValeurMembre valeurmembre(const std::string& haut, const std::string& bas) {
+    ValeurMembre v;
+    const std::string h = codeslettres(haut), b = codeslettres(bas);
+    if (h.empty() && b.empty()) {
+        v.calculee = true;
+        return v;
+    }
+    // The evaluator works on the program state's work strings: keep what the
+    // callers had there.
+    const auto termes = etat.termes;
+    const auto chaines3 = etat.chaines[3], chaines4 = etat.chaines[4];
+    etat.termes[1] = h;
+    etat.termes[2] = b;
+    int16_t code = 0;
+    evaluer(code);
+    if (code == 0) {
+        v.calculee = true;
+        v.valeur = valeurtexte(sansaucunblanc(etat.chaines[4]));
+    } else {
+        v.texte = h + "&" + b;
+    }
+    etat.termes = termes;
+    etat.chaines[3] = chaines3;
+    etat.chaines[4] = chaines4;
+    return v;
+}
+
+bool reponsescorrespondent(const std::string& haut, const std::string& bas,
+                           const std::string& attendu, bool gauchenulle) {
+    const std::string u = avantinterrogation(haut), l = avantinterrogation(bas);
+    const std::string a = avantinterrogation(attendu);
+    if (a.find('(') != std::string::npos && u.find('(') == std::string::npos &&
+        l.find('(') == std::string::npos)
+        return false;
+    size_t et = a.find('&');
+    const std::string ah = a.substr(0, et), ab = et == std::string::npos ? "" : a.substr(et + 1);
+    auto [ug, ud] = membres(u);
+    auto [lg, ld] = membres(l);
+    auto [ahg, ahd] = membres(ah);
+    auto [abg, abd] = membres(ab);
+    ValeurMembre tg = valeurmembre(ug, lg), td = valeurmembre(ud, ld);
+    if (gauchenulle) tg = ValeurMembre{true, 0, ""};
+    const ValeurMembre eg = valeurmembre(ahg, abg), ed = valeurmembre(ahd, abd);
+    return (tg == eg && td == ed) || (tg == ed && td == eg);
+}
+
+Jugement jugernumerique(const std::string& attendu, const std::string& tape, bool serree) {
+    auto lire = [](const std::string& s) {
+        std::string r;
+        for (char c : s) {
+            if (c == ' ' || c == '?') continue;
+            r += c == ',' ? '.' : c;
+        }
+        return valeurtexte(r);
+    };
+    const double a = lire(attendu), t = lire(tape);
+    if (a == t) return Jugement::juste;
+    if (serree) return Jugement::faux;
+    // The bounds are those of single precision: 24,1 for 24 is a near miss.
+    const float d = static_cast<float>(std::fabs(a - t));
+    if (d < 0.1f) return Jugement::juste;
+    if (d <= 0.99f && a >= 20) return Jugement::presque;
+    return Jugement::faux;
+}
+
+bool dansletolerance(const std::string& attendu, const std::string& tape, float tolerance) {
+    auto lire = [](std::string s) {
+        size_t v = s.find(',');
+        if (v != std::string::npos) s[v] = '.';
+        return valeurtexte(s);
+    };
+    return std::fabs(lire(attendu) - lire(tape)) < tolerance;
+}
+
+int16_t apreserreur(int16_t v) {
+    int n = v - 25;
+    if (n < 5 && v < 24) n -= 2;
+    return entier16(n);
+}
+
+int16_t apresapeupres(int16_t v) {
+    int n = v - 10;
+    if (n < 5 && v < 9) n -= 2;
+    return entier16(n);
+}
+
+int16_t apresetapefausse(int16_t v, int16_t pointsmax, int16_t nombreetapes) {
+    const double f = std::min(1.0 / std::max<int>(nombreetapes, 1), 0.8);
+    return std::max<int16_t>(arrondipair(v - pointsmax * f), -35);
+}
+
+int16_t apreserreurcomptage(int16_t v, int16_t pointsmax, int16_t nombreetapes, bool carres) {
+    if (v <= 0) return entier16(v - 2);
+    const int n = std::max(1, nombreetapes - (carres ? 2 : 0));
+    const double f = std::min(1.5 / n, 0.8);
+    return std::max<int16_t>(arrondipair(v - pointsmax * f), -10);
+}
+
+int16_t valeuritem(int item, const std::array<int16_t, 5>& r) {
+    if (item < 1 || item > 4) return 50;
+    if (r[static_cast<size_t>(item)] == 1 || r[static_cast<size_t>(item)] == 2) return 40;
+    if (item != 1 && r[static_cast<size_t>(item - 1)] < 2) return 40;
+    return 50;
+}
+
+int16_t borneperte(int16_t v, int16_t progression) {
+    if (v < -25) v = -25;
+    if (v < 0 && -v > progression) v = static_cast<int16_t>(-std::max<int16_t>(progression, 0));
+    return v;
+}
+
+int16_t resultatitem(int16_t v, int16_t pointsmax) {
+    const double m = pointsmax < 1 ? 25 : pointsmax;
+    return v / m > 0.5 ? 2 : 1;
+}
+
+Notation noteapresitem(int16_t note, float penalite, int16_t pointsitem, int16_t pointsmax) {
+    const double f = std::max<int16_t>(pointsitem, 0);
+    const double m = pointsmax < 1 ? 25 : pointsmax;
+    const double perdu = (m - f) / m;
+    if (penalite < 0.25f) penalite = 0.25f;
+    if (perdu > 0.4 && penalite < 0.5f) penalite = static_cast<float>(penalite + 0.05);
+    if (perdu > 0.9 && penalite < 0.6f) penalite = static_cast<float>(penalite + 0.05);
+    const int16_t n = arrondipair(note - m * static_cast<double>(penalite) * perdu);
+    return {std::max<int16_t>(n, 5), penalite};
+}
+
+char caractereetat(int16_t note) {
+    return static_cast<char>(48 + std::clamp<int>(note, 0, 100));
+}
+
+std::string historique(const std::string& h, int lecon, char c) {
+    char chiffres[8];
+    std::snprintf(chiffres, sizeof chiffres, "%03d", std::clamp(lecon, 0, 999));
+    std::string r = h;
+    // Records are 4 characters from the start: a status character that is a
+    // digit must not be taken for part of a lesson number.
+    for (size_t i = 0; i + 3 <= r.size(); i += 4)
+        if (r.compare(i, 3, chiffres) == 0) {
+            r.erase(i, 4);
+            break;
+        }
+    r += chiffres;
+    r += c;
+    if (r.size() > 528) r.erase(0, r.size() - 528);
+    return r;
+}
+
+std::string appreciation(int16_t note) {
+    std::string w = "très facilement";
+    if (note < 92) w = "facilement";
+    if (note < 80) w = "assez " + w;
+    if (note < 60) w = "difficilement";
+    if (note < 40) w = "très " + w;
+    return cp1252(w);
+}
+
+Mouvement mouvementthermometre(int16_t p, int16_t v) {
+    Mouvement m{};
+    m.haut = 4200 - 34 * p;
+    m.cible = m.haut - 34 * v;
+    if (v < 0 && p > 0 && m.cible > 4200) m.cible = 4200;
+    if (v >= 0) m.haut += 34;
+    if (p + v >= 100) m.cible = 800;
+    m.delai = m.haut == m.cible ? 0 : std::min(40.8 / std::abs(m.haut - m.cible), 0.15);
+    m.progression = static_cast<int16_t>(std::clamp(p + v, 0, 100));
+    return m;
+}
+
+int16_t choisiritem(int16_t& courant, int16_t& precedent, int16_t& avantdernier,
+                    std::array<int16_t, 5>& r) {
+    auto avancer = [&] {
+        courant = static_cast<int16_t>(courant + 1);
+        if (courant < 1 || courant > 4) courant = 1;
+        const int16_t c = courant;
+        if (r[static_cast<size_t>(courant)] == 0) return;
+        for (int16_t cherche : {int16_t{0}, int16_t{1}})
+            for (int16_t k = 1; k <= 4; ++k)
+                if (r[static_cast<size_t>(k)] == cherche) {
+                    courant = k;
+                    return;
+                }
+        for (int k = 1; k <= 4; ++k)
+            r[static_cast<size_t>(k)] = 0;
+        courant = c;
+    };
+    if (courant == 0) {
+        for (int k = 1; k <= 4; ++k)
+            r[static_cast<size_t>(k)] = 0;
+        courant = 1;
+    } else {
+        avancer();
+    }
+    // Never the item just shown; the one before only when not done well. A
+    // few rounds always settle it; the bound keeps odd saved states harmless.
+    for (int tour = 0; tour < 16; ++tour) {
+        if (courant == precedent) {
+            r[static_cast<size_t>(courant)] = 2;
+        } else if (!(courant == avantdernier && r[static_cast<size_t>(courant)] == 2)) {
+            break;
+        }
+        avancer();
+    }
+    avantdernier = precedent;
+    precedent = courant;
+    return courant;
+}
+
+std::string espacer(const std::string& texte) {
+    static const std::string signes = "+-*/=";
+    const std::string t = sansaucunblanc(texte);
+    std::string r;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const bool signe = signes.find(t[i]) != std::string::npos;
+        if (signe && i > 0 && signes.find(t[i - 1]) == std::string::npos)
+            r += std::string(" ") + t[i] + " ";
+        else
+            r += t[i];
+    }
+    return r;
+}
+
+void preparerecriture(std::string& haut, std::string& bas) {
+    haut = espacer(haut);
+    bas = espacer(bas);
+    haut.erase(haut.find_last_not_of(' ') + 1);
+    if (haut.size() >= 20) {
+        haut = sansaucunblanc(haut);
+        bas = sansaucunblanc(bas);
+    }
+    bas = sansblancs(bas);
+    if (bas == "=") bas.clear();
+    bas = avantinterrogation(bas);
+    std::replace(haut.begin(), haut.end(), '.', ',');
+    std::replace(bas.begin(), bas.end(), '.', ',');
+}

@@ -1,0 +1,397 @@
+// The answer check, the thermometer, the points badge and the lesson mark.
+#include "engine/verification.h"
+
+#include "core/etat.h"
+#include "engine/balisage.h"
+#include "engine/correction.h"
+#include "engine/feuille4.h"
+#include "engine/joueur.h"
+#include "engine/probleme.h"
+#include "engine/rendu.h"
+#include "engine/saisie.h"
+#include "platform/temps.h"
+#include "platform/texte.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+double ech() {
+    return etat.echelle > 0 ? etat.echelle : 1.0;
+}
+std::string sansblancsagauche(const std::string& s) {
+    size_t p = s.find_first_not_of(' ');
+    return p == std::string::npos ? std::string() : s.substr(p);
+}
+size_t itemactuel() {
+    return static_cast<size_t>(std::clamp<int>(etat.itemcourant, 0, 4));
+}
+void police(double taille) {
+    if (Surface* f = joueur().feuille) f->police(Police{"Arial", taille * ech(), true, false});
+}
+
+// Keys, the blinking cursor and its timer stop while the program answers.
+void arreterentree() {
+    if (Feuille4* f = joueur().ecran) {
+        f->fenetre.apercutouches(false);
+        f->Timer1.actif(false);
+        f->Shape2.visible(false);
+    }
+}
+void montrercontinuer() {
+    if (Feuille4* f = joueur().ecran) f->Commande1.visible(true);
+}
+
+void notersresultat() {
+    Joueur& j = joueur();
+    const size_t i = itemactuel();
+    if (j.codelecon < 301 && i >= 1)
+        etat.resultatsitems[i] = resultatitem(j.pointsitem, j.pointsmax);
+}
+
+void findelecon();
+void finitem();
+
+// "Je vais t'aider.", a pause, then the next step of the worked solution.
+void aider() {
+    effacermessages();
+    police(12);
+    if (Surface* f = joueur().feuille) {
+        f->encre(rouge);
+        f->x = 4000 * ech();
+        f->y = 4800 * ech();
+        f->imprimer(cp1252("Je vais t'aider."));
+    }
+    pause(3);
+    police(10);
+    effacermessages();
+    presenteritem(1);
+}
+
+// The expected text in the help window; the pupil's rows stay for him to correct.
+void montrerattendue(const std::string& attendu, const std::string& haut, const std::string& bas) {
+    Joueur& j = joueur();
+    size_t et = attendu.find('&');
+    etat.chaines[1] = attendu.substr(0, et);
+    etat.chaines[2] = et == std::string::npos ? "" : attendu.substr(et + 1);
+    afficheroperation();
+    pastille();
+    etat.lignestexte[0] = haut;
+    etat.lignestexte[1] = bas;
+    j.lignecurseur = 0;
+    j.colonnecurseur = 0;
+    if (etat.etatactivite != 14) curseur();
+}
+
+// "La réponse est donc : ..." under the answer line, then "Continuer".
+void montrerreponse() {
+    Joueur& j = joueur();
+    const double e = ech();
+    j.ligneysauvee = etat.ligney;
+    const bool derniere = j.etape == 99 && etat.operationcourante;
+    const int16_t y = derniere ? 4900 : 5100;
+    const std::string& r = j.reponseattendue;
+    size_t et = r.find('&');
+    if (etat.etatactivite == 0 && valeurtexte(r) > 9999) et = std::string::npos;
+    etat.lignestexte[0] = r.substr(0, et);
+    etat.lignestexte[1] = et == std::string::npos ? etat.pointsinterrogation : r.substr(et + 1);
+    police(10);
+    if (Surface* f = j.feuille) {
+        f->encre(bleufonce);
+        f->x = 2500 * e;
+        f->y = y * e;
+        std::string t = (derniere ? "L" : "l") + cp1252("a réponse est donc : ");
+        if (!j.prefixe.empty()) t += j.prefixe + " ";
+        f->imprimer(t);
+        etat.lignex = static_cast<int16_t>(std::lround(f->x / e));
+    }
+    etat.ligney = y;
+    etat.cibletexte = 99;
+    impfrac();
+    if (derniere) points();
+    etat.typeactivite = 2;
+    j.etape = -99;
+    montrercontinuer();
+}
+
+void juste() {
+    Joueur& j = joueur();
+    if (j.pointsmax < 1) j.pointsmax = 25;
+    notersresultat();
+    points();
+    if (etat.progression > 99) {
+        // The last item's loss is not taken from the mark.
+        if (j.codelecon == 310 || j.codelecon == 311) {
+            effacermessages();
+            etat.typeactivite = 6;
+            montrercontinuer();
+            return;
+        }
+        findelecon();
+        return;
+    }
+    finitem();
+}
+
+void finitem() {
+    Joueur& j = joueur();
+    const Notation n = noteapresitem(etat.note, etat.penalite, j.pointsitem, j.pointsmax);
+    etat.note = n.note;
+    etat.penalite = n.penalite;
+    if (j.pointsmax < 1) j.pointsmax = 25;
+    notersresultat();
+    if (etat.progression < 100)
+        presenteritem(0);
+    else
+        findelecon();
+}
+
+void findelecon() {
+    Joueur& j = joueur();
+    const double e = ech();
+    arreterentree();
+    etat.note = std::min<int16_t>(etat.note, 100);
+    etat.totalnotes = static_cast<int16_t>(etat.totalnotes + etat.note);
+    etat.leconsterminees = static_cast<int16_t>(etat.leconsterminees + 1);
+    etat.progression = 0;
+    if (etat.enreprise)
+        ++etat.positionreprise;
+    else
+        ++etat.positionfile;
+    etat.penalite = 0.25f;
+    const char c = caractereetat(etat.note);
+    const int lecon = etat.leconcourante;
+    if (lecon >= 1 && lecon <= 500) {
+        if (etat.etatlecons.size() < 505) etat.etatlecons.resize(505, '#');
+        etat.etatlecons[static_cast<size_t>(lecon - 1)] = c;
+        etat.lignehistorique = historique(etat.lignehistorique, lecon, c);
+    }
+    etat.itemcourant = 0;
+    etat.itemprecedent = 0;
+    for (size_t k = 1; k <= 4; ++k)
+        etat.resultatsitems[k] = 0;
+    j.etape = 0;
+    effacermessages();
+    if (Surface* f = j.feuille) {
+        f->boitepleine(0, 4740 * e, 1000 * e, 5440 * e, j.fondfeuille);
+        f->police(Police{"Arial", 14 * e, true, false});
+        const std::string a = cp1252("Tu as compris "), w = appreciation(etat.note),
+                          b = cp1252(" le contenu de cette leçon.");
+        f->x = 4800 * e - (f->largeurtexte(a) + f->largeurtexte(w) + f->largeurtexte(b)) / 2;
+        f->y = 5000 * e;
+        f->encre(bleufonce);
+        f->imprimer(a);
+        f->encre(rouge);
+        f->imprimer(w);
+        f->encre(bleufonce);
+        f->imprimer(b);
+        police(10);
+    }
+    etat.note = 100;
+    etat.typeactivite = 0;
+    montrercontinuer();
+}
+
+// A calculation of the pad after the first hint, against the step's result.
+void controleretape(const std::string& haut, const std::string& bas) {
+    Joueur& j = joueur();
+    j.phase = 0;
+    j.aideoperation = 0;
+    if (!reponsescorrespondent(haut, bas, j.resultatetape)) {
+        j.aideoperation = 1;
+        j.etape = static_cast<int16_t>(j.etape - 1);
+        j.pointsitem = apresetapefausse(j.pointsitem, j.pointsmax, j.nombreetapes);
+    }
+    if (j.etape == 99) {
+        effacermessages();
+        pastille();
+        montrerreponse();
+        return;
+    }
+    pastille();
+    presenteritem(1);
+}
+
+// A wrong answer: the next hint, or the answer when none is left.
+void faux() {
+    Joueur& j = joueur();
+    if (j.etape <= 98) {
+        j.pointsitem = apreserreur(j.pointsitem);
+        j.phase = 1;
+        if (j.boutonsactifs.size() >= 2 && j.boutonsactifs[0] == '1' && j.boutonsactifs[1] == '1')
+            etat.lignex = j.xcalculs;
+        if (etat.operationcourante) {
+            j.phase = 0;
+            aider();
+        } else {
+            presenteritem(1);
+        }
+        return;
+    }
+    j.pointsitem = 0;
+    pastille();
+    // The answer line gives its place to the answer.
+    effacermessages();
+    montrerreponse();
+}
+
+void perteentiere() {
+    Joueur& j = joueur();
+    j.pointsitem = etat.progression < 25 ? static_cast<int16_t>(-etat.progression) : int16_t{-25};
+}
+} // namespace
+
+void pastille() {
+    Joueur& j = joueur();
+    j.pointsitem = borneperte(j.pointsitem, etat.progression);
+    Surface* f = j.feuille;
+    if (!f) return;
+    const double e = ech();
+    f->boitepleine(100 * e, 4740 * e, 910 * e, 5440 * e, rouge);
+    f->remplissage(j.fondfeuille, true);
+    for (auto [x, y] : {std::pair{100, 4740}, {910, 4740}, {100, 5440}, {910, 5440}})
+        f->cercle(x * e, y * e, 110 * e, j.fondfeuille);
+    f->remplissage(rouge, false);
+    const Police ancienne = f->police();
+    f->police(Police{"Arial", 10 * e, true, false});
+    f->encre(blanc);
+    const std::string n = str(static_cast<long>(j.pointsitem));
+    const std::string d = j.pointsitem > 1 ? cp1252("degrés") : cp1252("degré");
+    f->x = 505 * e - f->largeurtexte(n) / 2;
+    f->y = 4800 * e;
+    f->imprimer(n);
+    f->x = 505 * e - f->largeurtexte(d) / 2;
+    f->y = 5050 * e;
+    f->imprimer(d);
+    f->police(ancienne);
+}
+
+void points() {
+    Joueur& j = joueur();
+    fermeraide();
+    if (Feuille4* f = j.ecran) f->Timer1.actif(false);
+    boutons(false, false, false);
+    if (Feuille4* f = j.ecran) {
+        for (auto& s : f->Shape3)
+            if (s) s->visible(false);
+        f->Shape2.visible(false);
+        f->fenetre.apercutouches(false);
+    }
+    j.pointsitem = borneperte(j.pointsitem, etat.progression);
+    const int16_t v = j.pointsitem;
+    const Mouvement m = mouvementthermometre(etat.progression, v);
+    etat.progression = m.progression;
+    Feuille4* f = j.ecran;
+    if (!f || !j.feuille) return;
+    const double e = ech();
+    if (m.haut < m.cible - 68) {
+        // The column painted at the start of the item goes at once; the red
+        // shape over it sinks step by step, so the fall is seen.
+        j.feuille->boitepleine(4775 * e, m.haut * e, 4835 * e, m.cible * e, j.fondfeuille);
+        j.ythermometre = static_cast<int16_t>(m.haut);
+        j.yfinthermometre = static_cast<int16_t>(m.cible);
+        j.pasthermometre = 34;
+        f->Timer2.intervalle(std::max(1, static_cast<int>(std::lround(m.delai * 1000))));
+        f->Timer2.actif(true);
+    } else if (v >= 0) {
+        // The column rises two degrés at a time.
+        for (int y = m.haut; y >= m.cible; y -= 68) {
+            if (!j.feuille) return;
+            j.feuille->boitepleine(4775 * e, y * e, 4835 * e, 4200 * e, rouge);
+            pause(m.delai);
+        }
+        if (j.feuille) j.feuille->boitepleine(4775 * e, m.cible * e, 4835 * e, 4200 * e, rouge);
+    } else if (m.cible > m.haut) {
+        // A drop of less than two degrés: shown at once.
+        j.feuille->boitepleine(4775 * e, m.haut * e, 4835 * e, m.cible * e, j.fondfeuille);
+        f->Shape1.placer(4775, m.cible, 70, 4400 - m.cible);
+    }
+}
+
+void verifier(int16_t mode) {
+    Joueur& j = joueur();
+    if (mode == 1) return findelecon();
+    if (j.etape == -99) return finitem();
+    const std::string haut = etat.lignestexte[0], bas = etat.lignestexte[1];
+    arreterentree();
+    if (j.etape < 0) return juste();
+    const int16_t genre = etat.etatactivite;
+
+    if (j.phase != 9) {
+        if (!rangeevide(haut) || !rangeevide(bas)) sautligne();
+        j.ligneysauvee = etat.ligney;
+        j.phase = 1;
+        if (j.demande != 2) {
+            if (etat.operationcourante && j.etape != 1) return controleretape(haut, bas);
+            etat.lignex = j.xcalculs;
+            ouvrircalculs();
+            return;
+        }
+        effacermessages();
+        j.phase = 9;
+        j.reponseattendue = sansblancsagauche(j.reponseattendue);
+    }
+
+    // Numbers within the tolerance.
+    bool ecrite = genre != 0;
+    if (j.tolerance < 1 || genre == 9) {
+        if (dansletolerance(j.reponseattendue, haut, j.tolerance)) return juste();
+        if (genre == 0) return faux();
+    }
+
+    if (ecrite) {
+        // The written answer: letters, units and "=" count.
+        const bool donne =
+            genre == 2 || genre == 3 || genre == 4 || genre == 7 || genre == 8 || genre == 9;
+        const std::string attendu = donne ? j.reponseattendue : etat.operations[1][itemactuel()];
+        if (genre != 9) {
+            const bool gauchenulle =
+                etat.leconcourante == 247 && genre == 1 &&
+                (haut.empty() || j.reponseattendue.empty() || haut[0] != j.reponseattendue[0]);
+            if (reponsescorrespondent(haut, bas, attendu, gauchenulle)) return juste();
+        }
+        switch (genre) {
+        case 1:
+        case 3:
+        case 9:
+            perteentiere();
+            return montrerattendue(attendu, haut, bas);
+        case 4:
+            if (j.etape < 99) {
+                pastille();
+                return aider();
+            }
+            perteentiere();
+            return montrerattendue(attendu, haut, bas);
+        case 7:
+        case 8:
+            j.pointsitem =
+                apreserreurcomptage(j.pointsitem, j.pointsmax, j.nombreetapes, genre == 8);
+            if (j.etape < 99) {
+                pastille();
+                return aider();
+            }
+            return montrerattendue(attendu, haut, bas);
+        default:
+            return faux();
+        }
+    }
+
+    // A number after calculations.
+    const bool serree = etat.reponses[itemactuel()].find("-2[") != std::string::npos;
+    switch (jugernumerique(j.reponseattendue, haut, serree)) {
+    case Jugement::juste:
+        return juste();
+    case Jugement::faux:
+        return faux();
+    case Jugement::presque:
+        j.pointsitem = apresapeupres(j.pointsitem);
+        pastille();
+        points();
+        notersresultat();
+        etat.typeactivite = 2;
+        j.etape = -99;
+        montrercontinuer();
+        return;
+    }
+}
