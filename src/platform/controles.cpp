@@ -326,7 +326,13 @@ void Etiquette::alignement(Alignement a) {
     Qt::Alignment h = a == Alignement::gauche   ? Qt::AlignLeft
                       : a == Alignement::droite ? Qt::AlignRight
                                                 : Qt::AlignHCenter;
-    static_cast<QLabel*>(w)->setAlignment(h | Qt::AlignTop);
+    auto* l = static_cast<QLabel*>(w);
+    l->setAlignment(h | (l->alignment() & Qt::AlignVertical_Mask ? l->alignment() & Qt::AlignVertical_Mask
+                                                                 : Qt::AlignTop));
+}
+void Etiquette::milieu(bool oui) {
+    auto* l = static_cast<QLabel*>(w);
+    l->setAlignment((l->alignment() & Qt::AlignHorizontal_Mask) | (oui ? Qt::AlignVCenter : Qt::AlignTop));
 }
 void Etiquette::transparent(bool oui) {
     w->setAutoFillBackground(!oui);

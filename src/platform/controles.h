@@ -180,6 +180,8 @@ class Etiquette : public Controle {
     void texte(const std::string& t);
     std::string texte() const;
     void alignement(Alignement a);
+    // The text in the middle of the label's height rather than at its top.
+    void milieu(bool oui);
     void transparent(bool oui);
     void bordure(bool oui);
 };

@@ -204,6 +204,8 @@ Feuille1::Feuille1()
     Commande5[1].placer(2880, 1560, 975, 375);
     for (int i = 0; i < 2; ++i) {
         Commande5[i].police(policeform);
+        // On a button the frame's red would hide the caption.
+        Commande5[i].couleurfond(grisclair);
         Commande5[i].couleurtexte(noir);
         Commande5[i].onclic = [this, i] { Commande5_clic(i); };
         Commande5[i].onfocus = [this, i] { Commande5_focus(i); };
@@ -227,6 +229,7 @@ Feuille1::Feuille1()
     Commande4[1].placer(2070, 1560, 975, 375);
     for (int i = 0; i < 2; ++i) {
         Commande4[i].police(policeform);
+        Commande4[i].couleurfond(grisclair);
         Commande4[i].couleurtexte(noir);
         Commande4[i].onclic = [this, i] { Commande4_clic(i); };
     }

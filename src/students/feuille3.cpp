@@ -167,6 +167,7 @@ return std::array<Etiquette, nombretuiles + 1>{{tuile(i)...}};
         t.police(policetuile);
         t.bordure(true);
         t.alignement(Alignement::centre);
+        t.milieu(true);
         t.couleurfond(couleurtuile);
         t.couleurtexte(jaune);
         t.visible(false);
