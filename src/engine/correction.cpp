@@ -180,16 +180,19 @@ int16_t apresapeupres(int16_t v) {
     return entier16(n);
 }
 
+// Shares of the worth are taken as exact fractions, so that a half rounds to even.
 int16_t apresetapefausse(int16_t v, int16_t pointsmax, int16_t nombreetapes) {
-    const double f = std::min(1.0 / std::max<int>(nombreetapes, 1), 0.8);
-    return std::max<int16_t>(arrondipair(v - pointsmax * f), -35);
+    const int n = std::max<int>(nombreetapes, 1);
+    const double perte = n == 1 ? pointsmax * 4 / 5.0 : pointsmax / static_cast<double>(n);
+    return std::max<int16_t>(arrondipair(v - perte), -35);
 }
 
 int16_t apreserreurcomptage(int16_t v, int16_t pointsmax, int16_t nombreetapes, bool carres) {
     if (v <= 0) return entier16(v - 2);
     const int n = std::max(1, nombreetapes - (carres ? 2 : 0));
-    const double f = std::min(1.5 / n, 0.8);
-    return std::max<int16_t>(arrondipair(v - pointsmax * f), -10);
+    // 1.5 / n, at most 0.8: 0.8 for one step.
+    const double perte = n == 1 ? pointsmax * 4 / 5.0 : pointsmax * 3 / (2.0 * n);
+    return std::max<int16_t>(arrondipair(v - perte), -10);
 }
 
 int16_t valeuritem(int item, const std::array<int16_t, 5>& r) {
@@ -211,14 +214,18 @@ int16_t resultatitem(int16_t v, int16_t pointsmax) {
 }
 
 Notation noteapresitem(int16_t note, float penalite, int16_t pointsitem, int16_t pointsmax) {
-    const double f = std::max<int16_t>(pointsitem, 0);
-    const double m = pointsmax < 1 ? 25 : pointsmax;
-    const double perdu = (m - f) / m;
+    const int f = std::max<int16_t>(pointsitem, 0);
+    const int m = pointsmax < 1 ? 25 : pointsmax;
+    const double perdu = static_cast<double>(m - f) / m;
     if (penalite < 0.25f) penalite = 0.25f;
     if (perdu > 0.4 && penalite < 0.5f) penalite = static_cast<float>(penalite + 0.05);
     if (perdu > 0.9 && penalite < 0.6f) penalite = static_cast<float>(penalite + 0.05);
-    const int16_t n = arrondipair(note - m * static_cast<double>(penalite) * perdu);
-    return {std::max<int16_t>(n, 5), penalite};
+    // The penalty counts in hundredths, as the student file keeps it; then
+    // pointsmax x penalite x perdu is an exact number of hundredths and a
+    // half rounds to even: 100 - 50 x 0.30 x 0.5 = 92.5 gives 92.
+    const long centiemes = std::lround(penalite * 100.0);
+    const double n = (note * 100.0 - static_cast<double>(centiemes * (m - f))) / 100.0;
+    return {std::max<int16_t>(arrondipair(n), 5), penalite};
 }
 
 char caractereetat(int16_t note) {
