@@ -512,7 +512,7 @@ void Feuille1::Commande1_clic() {
         }
         const std::string d = majuscules(etat.dossiereleves.substr(0, 2));
         if (d != "A:" && d != "B:") {
-            etat.groupecourant = static_cast<int16_t>(std::stoi(g));
+            etat.groupecourant = static_cast<int16_t>(g.empty() ? 0 : std::stoi(g));
             if (compterfichiersgroupe(dossier) >= maxelevesgroupe) {
                 groupeplein();
                 eleve[0].focus();
@@ -608,7 +608,8 @@ void Feuille1::Commande4_clic(int i) {
     }
     Etiquette4.visible(false);
     const std::string t = sansblancs(Texte1.texte());
-    const int n = t.empty() ? -1 : std::stoi(filtrerchiffres(t));
+    const std::string chiffres = filtrerchiffres(t);
+    const int n = chiffres.empty() ? -1 : std::stoi(chiffres);
     etat.leconcourante = static_cast<int16_t>(std::max(0, n));
     if (n >= 0 && n <= sequencemax) {
         etat.etatlecons.assign(505, '#');
