@@ -213,3 +213,107 @@ TEST_F(Contenu, MenuListsJoinRunsOfLessonsIntoRanges) {
     // The program reads them back as the same lessons.
     EXPECT_EQ(fileliste(contenu::listelecons({1, 2, 5, 7, 8, 9})), "001002005007008009");
 }
+
+namespace {
+// The lesson of bonne() with a table, a point figure, a squares figure and a
+// cube stack in place of its four items.
+contenu::Contenu activites() {
+    contenu::Contenu c = bonne();
+    auto& it = c.lecons[161].items;
+    for (ItemLecon& i : it) {
+        i = ItemLecon{};
+        i.enonce[1] = "Regarde la figure.";
+    }
+    it[0].reponse = "50]05";
+    it[0].demarches = {"", "/3/3/3", "Nombre de&côtés", "Angles&droits"};
+    it[0].operations = {"", "0", "4-4-4", "4-4-4"};
+    it[1].reponse = "50]06";
+    it[1].demarches = {"", "/23/26/56/58", "1 carreau", "D sous A.", "D sur la ligne de C."};
+    it[1].operations = {"", "0", "23-26-56-53", "DAB=90", "CDA=90"};
+    it[2].reponse = "50]08";
+    it[2].demarches = {"", "/23/26/233/36", "= 1 cm\xB2"};
+    it[2].operations = {"", "1", "8,5"};
+    it[3].reponse = "50]10 cubes";
+    it[3].demarches = {"", "11000&11000"};
+    it[3].operations = {"", "2+2"};
+    c.figures[3].numero = 3;
+    return c;
+}
+} // namespace
+
+TEST_F(Contenu, TheActivityItemsAreCheckedInTheFormsTheActivitiesRead) {
+    struct Cas {
+        const char* quoi;
+        std::function<void(std::array<ItemLecon, 4>&)> gater;
+        const char* message;
+    };
+    const std::vector<Cas> cas = {
+        {"rangée de tableau à deux nombres", [](auto& it) { it[0].operations[3] = "4-4"; },
+         "rangée 2: trois nombres"},
+        {"oui ou non autre que 0 ou 1",
+         [](auto& it) {
+             it[0].operations[1] = "2";
+             it[0].operations[2] = "1-0-2";
+             it[0].operations[3] = "1-1-1";
+         },
+         "trois 0 ou 1"},
+        {"nombre de trois chiffres", [](auto& it) { it[0].operations[2] = "4-100-4"; }, "rangée 1"},
+        {"image de tableau absente", [](auto& it) { it[0].demarches[1] = "/3/3/9"; },
+         "image 9 absente"},
+        {"tableau sans rangée", [](auto& it) { it[0].demarches[2] = it[0].demarches[3] = ""; },
+         "sans rangée"},
+        {"solution qui ne fait pas un carré", [](auto& it) { it[1].operations[2] = "23-26-56-54"; },
+         "ne remplit pas CDA=90"},
+        {"figure de départ déjà juste", [](auto& it) { it[1].demarches[1] = "/23/26/56/53"; },
+         "remplit déjà"},
+        {"condition sur un point qui n'existe pas",
+         [](auto& it) { it[1].operations[4] = "EAB=90"; }, "illisible"},
+        {"point hors de la grille", [](auto& it) { it[1].demarches[1] = "/23/26/56/158"; },
+         "hors de la grille"},
+        {"condition sans explication", [](auto& it) { it[1].demarches[4] = ""; },
+         "sans explication"},
+        {"aire de figure fermée fausse",
+         [](auto& it) {
+             it[1].operations = {"", "7", "13"};
+             it[1].demarches[1] = "/23/27/57/53";
+         },
+         "n'est pas l'aire"},
+        {"aire des carrés fausse", [](auto& it) { it[2].operations[2] = "8"; }, "n'est pas l'aire"},
+        {"rangée de carrés à cheval sur deux lignes",
+         [](auto& it) { it[2].demarches[1] = "/23/26/238/41"; }, "impossible"},
+        {"unité inconnue", [](auto& it) { it[2].operations[1] = "5"; }, "code d'unité"},
+        {"cube qui flotte",
+         [](auto& it) { it[3].demarches[1] = "11000" + std::string(20, '0') + "&00100"; },
+         "flotte"},
+        {"compte de cubes faux", [](auto& it) { it[3].operations[1] = "2+3"; }, "4 cubes"},
+        {"pile de caractères étrangers", [](auto& it) { it[3].demarches[1] = "11x00"; }, "0 ou 1"},
+    };
+    {
+        const auto e = contenu::verifier(activites());
+        ASSERT_TRUE(e.empty()) << joindre(e);
+    }
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        contenu::Contenu c = activites();
+        k.gater(c.lecons[161].items);
+        const std::string e = joindre(contenu::verifier(c));
+        EXPECT_NE(e.find(k.message), std::string::npos) << e;
+    }
+}
+
+TEST_F(Contenu, FigureConditionsReadLengthsAnglesAndRows) {
+    // A at row 2 column 2, B at row 2 column 5, C at row 5 column 5, D at row 5 column 2.
+    const std::vector<int> carre = {23, 26, 56, 53};
+    struct Cas {
+        const char* condition;
+        int tenue;
+    };
+    const std::vector<Cas> cas = {
+        {"AB=3", 1},      {"AB=5", 0},   {"AC=4,24", 1}, {"DAB=90", 1}, {"DAC=45", 1},
+        {"DAC=49", 0},    {"ABD=45", 1}, {"ABA=180", 1}, {"A-C=3", 1},  {"A-B=1", 1},
+        {"ABdCD", 0},     {"ABdAC", 1},  {"ABPAC", 1},   {"ACrAB", 1},  {"AB=1&AC=1", 1},
+        {"AB=3&BC=1", 0}, {"ZZ=1", -1},  {"A=1", -1},
+    };
+    for (const Cas& k : cas)
+        EXPECT_EQ(contenu::conditiontenue(k.condition, carre), k.tenue) << k.condition;
+}
