@@ -1090,13 +1090,42 @@ using Largeur = std::function<double(const std::string&)>;
 // Statement lines start at x 120; the thermometer's tube starts at 4750.
 inline constexpr double largeurenonce = 4750 - 120 - 80;
 
+// The theme that teaches each activity of a guided lesson: the roads, the paper
+// clips and the rulers measure lengths, the pools, gardens and the wheel are
+// perimeters, the protractor is angles; -1 for a code no activity answers.
+inline int themeactivite(int code) {
+    if (code == 301 || (code >= 312 && code <= 314)) return 2;
+    if (code >= 302 && code <= 311) return 3;
+    if (code >= 701 && code <= 713) return 1;
+    return -1;
+}
+
+// A guided lesson: its items are drawn by the activity, so each only needs to
+// be complete, marked "/" and carry the lesson's code.
+inline void verifierleconcodee(const Lecon& l, int code, std::vector<std::string>& e) {
+    const int t = themeactivite(code);
+    if (t < 0)
+        e.push_back(l.source + ": code d'activité " + std::to_string(code) + " inconnu");
+    else if (t != indicetheme(l.numero))
+        e.push_back(l.source + ": le code " + std::to_string(code) + " n'est pas de ce thème");
+    for (size_t k = 0; k < 4; ++k) {
+        const ItemLecon& it = l.items[k];
+        if (rogner(it.enonce[1]) != "/" || std::atoi(it.reponse.c_str()) != code)
+            e.push_back(l.source + " item " + std::to_string(k + 1) + ": « / » et le code " +
+                        std::to_string(code) + " attendus");
+    }
+}
+
 inline std::vector<std::string> verifier(const Contenu& c, const Largeur& largeur = nullptr) {
     std::vector<std::string> e = c.erreurs;
     for (const auto& [n, l] : c.lecons) {
         for (int k = 1; k <= 4; ++k)
             itemversetat(l.items[static_cast<size_t>(k - 1)], k);
         if (!leconcomplete()) e.push_back(l.source + ": leçon incomplète");
-        if (codelecon() != 1) e.push_back(l.source + ": leçon codée inattendue");
+        if (const int code = codelecon(); code != 1) {
+            verifierleconcodee(l, code, e);
+            continue;
+        }
         for (int k = 1; k <= 4; ++k) {
             const ItemLecon& it = l.items[static_cast<size_t>(k - 1)];
             const std::string ou = l.source + " item " + std::to_string(k);

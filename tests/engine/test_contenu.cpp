@@ -317,3 +317,38 @@ TEST_F(Contenu, FigureConditionsReadLengthsAnglesAndRows) {
     for (const Cas& k : cas)
         EXPECT_EQ(contenu::conditiontenue(k.condition, carre), k.tenue) << k.condition;
 }
+
+TEST_F(Contenu, GuidedLessonsCarryAKnownCodeInTheThemeItTeaches) {
+    struct Cas {
+        int lecon, code;
+        const char* message; // empty: no fault
+    };
+    const std::vector<Cas> cas = {
+        {161, 305, ""},        {161, 309, ""},          {121, 313, ""},
+        {80, 707, ""},         {161, 313, "pas de ce"}, {80, 305, "pas de ce"},
+        {161, 399, "inconnu"}, {80, 714, "inconnu"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(std::to_string(k.lecon) + " " + std::to_string(k.code));
+        contenu::Contenu c = bonne();
+        contenu::Lecon l = c.lecons[161];
+        l.numero = k.lecon;
+        for (ItemLecon& it : l.items) {
+            it = ItemLecon{};
+            it.enonce[1] = "/";
+            it.enonce[2] = "Une leçon guidée.";
+            it.reponse = std::to_string(k.code);
+        }
+        c.lecons.erase(161);
+        c.lecons[k.lecon] = l;
+        c.sequences[0].liste = std::to_string(k.lecon);
+        const std::string e = joindre(contenu::verifier(c));
+        if (*k.message == '\0')
+            EXPECT_EQ(e, "");
+        else
+            EXPECT_NE(e.find(k.message), std::string::npos) << e;
+        // An item that lost its code is caught too.
+        c.lecons[k.lecon].items[2].reponse = "50]01";
+        EXPECT_NE(joindre(contenu::verifier(c)).find("attendus"), std::string::npos);
+    }
+}
