@@ -73,8 +73,8 @@ void dessinercadres() {
     }
 }
 
-// The pictures of the three choices, each at its natural size within its
-// place (3470 x 1620), so that no frame is painted over.
+// The pictures of the three choices on the screen's light grey, each kept
+// within its frame (the place is 3470 x 1620, the frames 1520 apart).
 void dessinerchoix() {
     Joueur& j = joueur();
     Surface* f = j.feuille;
@@ -85,11 +85,9 @@ void dessinerchoix() {
         if (n < 1) continue;
         const Image& im = dessins(n);
         if (im.vide() || im.largeur() <= 0 || im.hauteur() <= 0) continue;
-        const double k = std::min({1.0, 3470 / im.largeur(), 1620 / im.hauteur()});
-        const double l = im.largeur() * k, h = im.hauteur() * k;
+        const double k = std::min({1.0, 3470 / im.largeur(), 1420 / im.hauteur()});
         const double x = 5820, y = b * 1520 + 60;
-        f->boitepleine(x * e, y * e, (x + l) * e, (y + h) * e, grisclair);
-        f->dessinerimage(im, x * e, y * e, l * e, h * e);
+        f->dessinerimage(im, x * e, y * e, im.largeur() * k * e, im.hauteur() * k * e);
     }
 }
 
