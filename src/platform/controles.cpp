@@ -909,8 +909,8 @@ void FenetrePrincipale::couleurfond(Couleur c) {
 void FenetrePrincipale::echellemenus(double echelle) {
     // Menus and message boxes follow the 640 x 480 design like the screens:
     // their text grows with the scale.
-    QFont f = QApplication::font();
-    f.setPixelSize(std::max(12, static_cast<int>(std::lround(12 * echelle))));
+    // In the program's own font, so that no second family is looked up at start.
+    QFont f = qpolice(Police{"Arial", 9, false, false}, std::max(12.0, std::round(12 * echelle)));
     QApplication::setFont(f, "QMenuBar");
     QApplication::setFont(f, "QMenu");
     QApplication::setFont(f, "QMessageBox");
