@@ -1,7 +1,12 @@
 #include "outils.h"
 
+#include "core/MDI1.h"
+#include "core/registre.h"
+#include "platform/ecran.h"
+#include "platform/evenements.h"
 #include "platform/fichiers.h"
 #include "platform/messages.h"
+#include "platform/temps.h"
 #include "platform/texte.h"
 
 #include <filesystem>
@@ -64,4 +69,15 @@ std::string donneestest(const std::string& nom) {
     std::string s;
     lirefichier(cp1252(QUADRIVEL_TESTDATA) + separateur + nom, s);
     return s;
+}
+
+void nettoyerprogramme() {
+    traiterevenements();
+    viderregistre();
+    detruirefenetreprincipale();
+    traiterevenements();
+    crochetfinprogramme = nullptr;
+    simulermodeaffichage(nullptr);
+    simulerecran({0, 0, 0});
+    pausesinstantanees(false);
 }

@@ -37,5 +37,11 @@ class MessagesEnregistres {
     std::deque<int> reponses;
 };
 
+// What a test of screens leaves behind is put away: every screen and the main
+// window are closed (screens already closed first, while their window is
+// there), and the simulated screen, display switch, program end and instant
+// pauses are undone.
+void nettoyerprogramme();
+
 // A test data file of tests/data.
 std::string donneestest(const std::string& nom);

@@ -71,12 +71,7 @@ struct Programme : ::testing::Test {
         dossier.ecrire("sequence.qdr", "");
     }
     void TearDown() override {
-        viderregistre();
-        detruirefenetreprincipale();
-        traiterevenements();
-        crochetfinprogramme = nullptr;
-        simulermodeaffichage(nullptr);
-        simulerecran({0, 0, 0});
+        nettoyerprogramme();
         accepter = true;
     }
     depart& demarrer() {

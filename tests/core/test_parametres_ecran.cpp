@@ -45,14 +45,7 @@ struct ParametreEcran : ::testing::Test {
             return std::make_unique<Bidon>();
         });
     }
-    void TearDown() override {
-        // Screens closed during the test go first, while their window is there.
-        traiterevenements();
-        viderregistre();
-        detruirefenetreprincipale();
-        traiterevenements();
-        simulerecran({0, 0, 0});
-    }
+    void TearDown() override { nettoyerprogramme(); }
     parametre& ouvrir() {
         ouvrirdansprincipale("parametre");
         auto* p = static_cast<parametre*>(ecran("parametre"));

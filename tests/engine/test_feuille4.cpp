@@ -28,14 +28,7 @@ struct Joueur4 : ::testing::TestWithParam<double> {
     double e = 1;
 
     void SetUp() override { e = 1; }
-    void TearDown() override {
-        traiterevenements();
-        viderregistre();
-        detruirefenetreprincipale();
-        traiterevenements();
-        simulerecran({0, 0, 0});
-        crochetfinprogramme = nullptr;
-    }
+    void TearDown() override { nettoyerprogramme(); }
     // The player on an item of ours: its statement, operation and answer line.
     Feuille4& ouvrir(const std::string& reponse, const std::string& operation = "4*3",
                      double echelle = 1) {

@@ -45,14 +45,7 @@ struct VerificationLecon : ::testing::Test {
         enregistrerecran("Feuille1", [] { return std::make_unique<Figurant>(); });
         fixerhasard(5);
     }
-    void TearDown() override {
-        traiterevenements();
-        viderregistre();
-        detruirefenetreprincipale();
-        traiterevenements();
-        simulerecran({0, 0, 0});
-        pausesinstantanees(false);
-    }
+    void TearDown() override { nettoyerprogramme(); }
     Feuille4& joueur4() { return *static_cast<Feuille4*>(ecran("Feuille4")); }
     // Lesson 12 of the fixture file, from the queue.
     Feuille4& lecon12() {

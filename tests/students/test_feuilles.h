@@ -88,14 +88,7 @@ struct EcranFeuilles : ::testing::Test {
         m.fenetre.afficher();
         QApplication::setActiveWindow(m.fenetre.cadre());
     }
-    void TearDown() override {
-        traiterevenements();
-        viderregistre();
-        detruirefenetreprincipale();
-        traiterevenements();
-        crochetfinprogramme = nullptr;
-        simulerecran({0, 0, 0});
-    }
+    void TearDown() override { nettoyerprogramme(); }
 
     // A student file in the folder of group g, from a state changed by remplir.
     std::string ecrireeleve(const std::string& groupe, const std::string& prenom,
