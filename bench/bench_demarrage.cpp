@@ -1,8 +1,10 @@
-// Start-up: process start until the start-up screen is shown, beside a minimal
-// Qt Widgets program measured in the same run. Budget: ours at most 1.5 times
+// Start-up: process start until the start-up screen has been painted once,
+// beside a minimal Qt Widgets program (one window with one line of text, also
+// ended at its first paint) measured in the same run. Budget: ours at most 1.5 times
 // the floor, resident memory under 80 MB, and no processor used while idle.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -74,13 +77,25 @@ void inactif(benchmark::State& etat) {
 }
 } // namespace
 
+// Each run is one process; the median and the minimum of fifteen runs resist
+// the noise of a shared machine better than a mean.
+double minimum(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+
 BENCHMARK_CAPTURE(demarrage, plancher_qt, "banc_plancher")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ComputeStatistics("min", minimum)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(demarrage, quadrivel, "banc_depart")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ComputeStatistics("min", minimum)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(inactif)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_MAIN();

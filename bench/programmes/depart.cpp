@@ -1,25 +1,44 @@
-// Quadrivel's start-up up to the shown start-up screen, without the four-second
-// wait: ends as soon as the screen is shown, or, with a number of milliseconds as
-// argument, after staying idle that long.
+// Quadrivel's start-up up to the start-up screen painted once, without the
+// four-second wait: ends then, or, with a number of milliseconds as argument,
+// after staying idle that long.
 #include "core/depart.h"
 #include "core/demarrage.h"
 #include "core/registre.h"
 #include "platform/application.h"
-#include "platform/evenements.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
+#include <QWidget>
 #include <cstdlib>
+
+namespace {
+// Ends the program once the watched window has been painted (after a wait).
+class Fin : public QObject {
+  public:
+    explicit Fin(int attente) : attente(attente) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !vu) {
+            vu = true;
+            QTimer::singleShot(attente, QCoreApplication::instance(), &QCoreApplication::quit);
+        }
+        return false;
+    }
+    int attente;
+    bool vu = false;
+};
+} // namespace
 
 int main(int argc, char** argv) {
     int attente = argc > 1 ? std::atoi(argv[1]) : 0;
     Application application(argc, argv);
     enregistrerecrans();
     auto* d = static_cast<depart*>(ouvrirecran("depart"));
+    Fin fin(attente);
+    d->fenetre.interieur()->installEventFilter(&fin);
     if (!d->demarrer()) return 1;
     // The start-up timer would hand over after four seconds; the idle measure
     // stops it so that only the program's own waiting is seen.
     if (attente > 0) d->Minuterie1.actif(false);
-    QTimer::singleShot(attente, QCoreApplication::instance(), &QCoreApplication::quit);
     return application.executer();
 }

@@ -33,13 +33,14 @@ bool fichieraecrire() {
 } // namespace
 
 MDI1::MDI1()
-    : quitte((calculerechelleecran(), fenetre.ajoutermenu("&Quitter"))),
+    // The scale first, and the menus' font with it, before any menu is measured.
+    : quitte((calculerechelleecran(), fenetre.echellemenus(etat.echelle),
+              fenetre.ajoutermenu("&Quitter"))),
       bilan(fenetre.ajoutermenu("&Bilan")), gestionnaire(fenetre.ajoutermenu("&Gestionnaire")),
       info(fenetre.ajoutermenu("&Informations")), aide(fenetre.ajoutermenu("&Aide")),
       total(fenetre.ajoutermenu("")) {
     fenetre.titre("Quadrivel");
     fenetre.couleurfond(noir);
-    fenetre.echellemenus(etat.echelle);
     quitter[0] = &quitte.ajouter(cp1252("&Redémarrer le logiciel"));
     quitter[1] = &quitte.ajouter("&Quitter le logiciel");
     quitter[0]->onclic = redemarrer;

@@ -57,19 +57,19 @@ depart::depart(Ecranreel e)
     Dessin1.placer(-220 + d, -50, 10100, 7095);
     Dessin1.bordure(true);
 
-    const Police credit{"Arial", 13.5, true, false};
     struct Ligne {
         Etiquette& etiquette;
         const char* texte;
-        double y, taille;
+        double y;
     };
     for (const Ligne& l :
-         {Ligne{Etiquette2, "La géométrie de la mesure", 5280, 18},
-          Ligne{Etiquette3, "Polygones, angles, longueurs, aires et volumes", 5880, 13.5},
-          Ligne{Etiquette4, "Conçu et écrit par l'équipe Quadrivel, 2026", 6360, 13.5}}) {
+         {Ligne{Etiquette2, "La géométrie de la mesure", 5400},
+          Ligne{Etiquette3, "Polygones, angles, longueurs, aires et volumes", 5880},
+          Ligne{Etiquette4, "Conçu et écrit par l'équipe Quadrivel, 2026", 6360}}) {
         l.etiquette.texte(cp1252(l.texte));
         l.etiquette.placer(200 + d, l.y, 9200, 480);
-        l.etiquette.police(Police{credit.nom, l.taille, true, false});
+        // One size for the three lines: one font to prepare at start.
+        l.etiquette.police(Police{"Arial", 15.75, true, false});
         l.etiquette.couleurtexte(jaune);
         l.etiquette.transparent(true);
         l.etiquette.alignement(Alignement::centre);
