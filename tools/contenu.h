@@ -91,6 +91,11 @@ struct Figure {
     std::string titre; // UTF-8
     double largeur = 4335, hauteur = 2055;
     std::string svg; // UTF-8
+    // A picture drawn pixel by pixel (the cube and its mask): one string per
+    // row of 15 design units, one character per pixel, "." where it is
+    // transparent; the palette gives the other characters their colour.
+    std::vector<std::string> trame;
+    std::map<char, std::string> palette;
 };
 
 struct Sequence {
@@ -325,7 +330,7 @@ inline void lirefigure(const fs::path& chemin, Contenu& c) {
     }
     Figure f;
     f.numero = std::atoi(nom.c_str());
-    std::string encre = "#0000c0", fond = "none", encretexte = "#000000";
+    std::string encre = "#0000c0", fond = "none", encretexte = "#000000", transparent = "none";
     double epaisseur = 30, taillepolice = 200;
     bool tirets = false;
     std::string corps;
@@ -379,6 +384,41 @@ inline void lirefigure(const fs::path& chemin, Contenu& c) {
             tirets = rogner(reste) == "oui";
             continue;
         }
+        if (l[0] == ':') {
+            f.trame.push_back(rogner(l.substr(1)));
+            continue;
+        }
+        if (mot == "couleur") {
+            std::istringstream s(reste);
+            std::string car, valeur;
+            s >> car >> valeur;
+            if (car.size() != 1 || car == "." || valeur.size() != 7 || valeur[0] != '#')
+                c.erreurs.push_back(ou + ": « couleur lettre #rrggbb » attendu");
+            else
+                f.palette[car[0]] = valeur;
+            continue;
+        }
+        if (mot == "transparent") {
+            transparent = rogner(reste) == "aucun" ? "none" : rogner(reste);
+            continue;
+        }
+        if (mot == "masque") {
+            // The mask of a pixel picture: white where it is transparent, black
+            // under it, so that AND with the mask then XOR with the picture
+            // (transparent drawn black) leaves the background around it.
+            auto source = c.figures.find(std::atoi(reste.c_str()));
+            if (source == c.figures.end() || source->second.trame.empty()) {
+                c.erreurs.push_back(ou + ": masque d'une image au pixel absente");
+                continue;
+            }
+            f.trame = source->second.trame;
+            for (std::string& rangee : f.trame)
+                for (char& ch : rangee)
+                    ch = ch == '.' ? '.' : 'k';
+            f.palette = {{'k', "#000000"}};
+            transparent = "#ffffff";
+            continue;
+        }
         std::vector<double> v;
         std::istringstream s(reste);
         for (double x; s >> x;)
@@ -404,6 +444,20 @@ inline void lirefigure(const fs::path& chemin, Contenu& c) {
             if (attendu(4))
                 corps += "<rect x=\"" + nombre(v[0]) + "\" y=\"" + nombre(v[1]) + "\" width=\"" +
                          nombre(v[2]) + "\" height=\"" + nombre(v[3]) + "\"" + style() + "/>\n";
+        } else if (mot == "secteur") {
+            // Pie of centre, radius, from angle a1 to a2 in degrees, counter-
+            // clockwise (0 to the right, 90 upwards), filled with the fill.
+            if (attendu(5)) {
+                const double pi = 3.14159265358979;
+                double a1 = v[3] * pi / 180, a2 = v[4] * pi / 180;
+                double x1 = v[0] + v[2] * std::cos(a1), y1 = v[1] - v[2] * std::sin(a1);
+                double x2 = v[0] + v[2] * std::cos(a2), y2 = v[1] - v[2] * std::sin(a2);
+                int grand = std::fmod(v[4] - v[3] + 720, 360) > 180 ? 1 : 0;
+                corps += "<path d=\"M " + nombre(v[0]) + " " + nombre(v[1]) + " L " + nombre(x1) +
+                         " " + nombre(y1) + " A " + nombre(v[2]) + " " + nombre(v[2]) + " 0 " +
+                         std::to_string(grand) + " 0 " + nombre(x2) + " " + nombre(y2) + " Z\"" +
+                         style() + "/>\n";
+            }
         } else if (mot == "cercle") {
             if (attendu(3))
                 corps += "<circle cx=\"" + nombre(v[0]) + "\" cy=\"" + nombre(v[1]) + "\" r=\"" +
@@ -501,6 +555,39 @@ inline void lirefigure(const fs::path& chemin, Contenu& c) {
             c.erreurs.push_back(ou + ": commande inconnue « " + mot + " »");
         }
     }
+    if (!f.trame.empty()) {
+        // Whole pixels of 15 design units, each run of one colour a rectangle
+        // on pixel edges, so that at scale 1 every pixel is exactly its colour.
+        const size_t largeur = f.trame[0].size();
+        if (largeur * 15 != f.largeur || f.trame.size() * 15 != f.hauteur)
+            c.erreurs.push_back(nom + ": la trame ne fait pas la taille de l'image en pixels");
+        corps += "<g shape-rendering=\"crispEdges\" stroke=\"none\">\n";
+        if (transparent != "none")
+            corps += "<rect x=\"0\" y=\"0\" width=\"" + nombre(f.largeur) + "\" height=\"" +
+                     nombre(f.hauteur) + "\" fill=\"" + transparent + "\"/>\n";
+        for (size_t y = 0; y < f.trame.size(); ++y) {
+            const std::string& rangee = f.trame[y];
+            if (rangee.size() != largeur)
+                c.erreurs.push_back(nom + ": rangée " + std::to_string(y + 1) +
+                                    " de la trame d'une autre largeur");
+            for (size_t x = 0; x < rangee.size();) {
+                size_t fin = x;
+                while (fin < rangee.size() && rangee[fin] == rangee[x])
+                    ++fin;
+                if (rangee[x] != '.') {
+                    auto couleur = f.palette.find(rangee[x]);
+                    if (couleur == f.palette.end())
+                        c.erreurs.push_back(nom + ": « " + rangee[x] + " » hors de la palette");
+                    else
+                        corps += "<rect x=\"" + nombre(15.0 * x) + "\" y=\"" + nombre(15.0 * y) +
+                                 "\" width=\"" + nombre(15.0 * (fin - x)) +
+                                 "\" height=\"15\" fill=\"" + couleur->second + "\"/>\n";
+                }
+                x = fin;
+            }
+        }
+        corps += "</g>\n";
+    }
     if (f.numero < 1 || (f.numero > 998 && (f.numero < 1001 || f.numero > 1008)))
         c.erreurs.push_back(nom + ": numéro d'image hors de 1 à 998 et 1001 à 1008");
     if (f.titre.empty()) c.erreurs.push_back(nom + ": sans titre");
@@ -575,6 +662,71 @@ inline Contenu lirecontenu(const fs::path& racine) {
     return c;
 }
 
+// ---------------------------------------------------------------- activities the player runs
+
+// The activities an item is handed to, by the player's entry point: text
+// problems (probleme), grids (grille: tables, point figures, squares figures),
+// guided measurement problems (mesurer), the protractor (angles) and cube
+// stacks (volume1).
+enum class Activite { probleme, grille, mesurer, angles, volume1 };
+
+inline const char* nomactivite(Activite a) {
+    switch (a) {
+    case Activite::probleme:
+        return "probleme";
+    case Activite::grille:
+        return "grille";
+    case Activite::mesurer:
+        return "mesurer";
+    case Activite::angles:
+        return "angles";
+    default:
+        return "volume1";
+    }
+}
+
+// The activities the player runs today. A lesson that needs another one stays
+// in its lesson file and in the annex (marked as coming) but is kept out of the
+// menu and the sequences; connecting an activity adds its line here.
+inline const std::set<Activite> activitesjouees = {
+    Activite::probleme,
+};
+
+// The activities the items of a lesson are handed to, as the player routes
+// them: the lesson's code first (301..700 guided problems, 701..799 angles),
+// else the code of each item's answer line (5, 6, 8 grids, 10 cubes).
+inline std::set<Activite> activitesrequises(const Lecon& l) {
+    const ItemLecon& premier = l.items[0];
+    if (rogner(premier.enonce[1]) == "/") {
+        const long code = valeurentete(premier.reponse);
+        if (code >= 301 && code <= 700) return {Activite::mesurer};
+        if (code >= 701 && code <= 799) return {Activite::angles};
+    }
+    std::set<Activite> r;
+    for (const ItemLecon& it : l.items) {
+        const int g = lirereponse(it.reponse).etatactivite;
+        r.insert(g == 5 || g == 6 || g == 8 ? Activite::grille
+                 : g == 10                  ? Activite::volume1
+                                            : Activite::probleme);
+    }
+    return r;
+}
+
+// Whether the player can play the lesson through to its mark today.
+inline bool jouable(const Lecon& l) {
+    for (Activite a : activitesrequises(l))
+        if (!activitesjouees.count(a)) return false;
+    return true;
+}
+
+// The activities a lesson waits for, joined by ", "; empty when it plays.
+inline std::string activitesattendues(const Lecon& l) {
+    std::string r;
+    for (Activite a : activitesrequises(l))
+        if (!activitesjouees.count(a)) r += (r.empty() ? "" : ", ") + std::string(nomactivite(a));
+    return r;
+}
+
 // ---------------------------------------------------------------- writing
 
 // A text of the data folder: Windows-1252, every line ended by CR LF.
@@ -615,7 +767,8 @@ inline std::string fichiermenu(const Contenu& c) {
         for (size_t th = 0; th < themes.size(); ++th) {
             std::vector<int> nums;
             for (const auto& [n, l] : c.lecons)
-                if (l.niveau == c.menus[m].niveau && indicetheme(n) == static_cast<int>(th))
+                if (l.niveau == c.menus[m].niveau && indicetheme(n) == static_cast<int>(th) &&
+                    jouable(l))
                     nums.push_back(n);
             if (nums.empty()) continue;
             etat.titresmenu[i + t] = cp1252(themes[th].titre);
@@ -628,6 +781,19 @@ inline std::string fichiermenu(const Contenu& c) {
     return textemenu();
 }
 
+// A sequence's list as written in the sources, without the lessons that are
+// absent or do not play yet, in its order (Windows-1252).
+inline std::string listejouable(const Contenu& c, const std::string& liste) {
+    const std::string file = fileliste(cp1252(liste));
+    std::vector<int> nums;
+    for (size_t p = 0; p + 3 <= file.size(); p += 3) {
+        const int n = std::atoi(file.substr(p, 3).c_str());
+        auto l = c.lecons.find(n);
+        if (l != c.lecons.end() && jouable(l->second)) nums.push_back(n);
+    }
+    return listelecons(nums);
+}
+
 inline std::string fichiersequences(const Contenu& c) {
     std::string titres(static_cast<size_t>(nombresequences * longueurtitresequence), ' ');
     std::string r = titres + std::string(200, ' ');
@@ -637,7 +803,7 @@ inline std::string fichiersequences(const Contenu& c) {
             const Sequence& q = c.sequences[static_cast<size_t>(s - 1)];
             std::string t = cp1252(q.titre).substr(0, longueurtitresequence);
             r.replace(static_cast<size_t>((s - 1) * longueurtitresequence), t.size(), t);
-            enr = enregistrementsequence(nombrelecon(cp1252(q.liste)).normale);
+            enr = enregistrementsequence(nombrelecon(listejouable(c, q.liste)).normale);
         }
         r += enr;
     }
@@ -660,21 +826,28 @@ inline std::string annexe2(const Contenu& c) {
     std::string t = "ANNEXE 2\n\nLES LEÇONS LIVRÉES AVEC QUADRIVEL\n\n"
                     "Les leçons sont rangées par thème, dans l'ordre de leur numéro. Pour chacune\n"
                     "sont donnés son numéro, la classe à laquelle elle convient et son titre.\n"
-                    "Les leçons 401 à 500 sont réservées aux leçons écrites par les enseignants.\n";
+                    "Les leçons 401 à 500 sont réservées aux leçons écrites par les enseignants.\n"
+                    "Une leçon marquée « à venir » fait appel à une activité que le logiciel ne\n"
+                    "propose pas encore : elle n'apparaît ni dans le menu ni dans les séquences.\n";
     for (const Theme& th : themes) {
-        int compte = 0;
+        int compte = 0, avenir = 0;
         for (const auto& [n, l] : c.lecons)
-            compte += n >= th.premiere && n <= th.derniere;
+            if (n >= th.premiere && n <= th.derniere) {
+                ++compte;
+                avenir += !jouable(l);
+            }
         t += "\n\n" + std::string(th.titre) + " (leçons " + std::to_string(th.premiere) + " à " +
              std::to_string(th.derniere) + ") : " + std::to_string(compte) +
-             (compte > 1 ? " leçons" : " leçon") + "\n\n";
+             (compte > 1 ? " leçons" : " leçon") +
+             (avenir > 0 ? ", dont " + std::to_string(avenir) + " à venir" : "") + "\n\n";
         for (const auto& [n, l] : c.lecons) {
             if (n < th.premiere || n > th.derniere) continue;
             char num[8];
             std::snprintf(num, sizeof num, "%3d", n);
             std::string niv = l.niveau;
             niv.resize(5, ' ');
-            t += "  " + std::string(num) + "   " + niv + l.titre + "\n";
+            t += "  " + std::string(num) + "   " + niv + l.titre +
+                 (jouable(l) ? "" : " (à venir)") + "\n";
         }
     }
     return textedonnees(t);
@@ -688,6 +861,9 @@ inline std::string annexe3(const Contenu& c) {
                     "de choix (A, B, C) occupent au plus 3470 sur 1620. Les étiquettes placées\n"
                     "sur une figure (jusqu'à 13 rangées de 71 caractères) permettent d'y écrire\n"
                     "des lettres ou des mesures propres à l'item.\n\n"
+                    "Les images 1001 à 1008 appartiennent aux activités du logiciel (rapporteur,\n"
+                    "trombone, maison, eau, ballon, cube et son masque) ; elles ne servent pas\n"
+                    "de figures.\n\n"
                     "Numéro  Taille        Contenu et leçons qui l'utilisent\n\n";
     for (const auto& [n, f] : c.figures) {
         std::string ligne = std::to_string(n);
@@ -1084,6 +1260,48 @@ inline void verifieractivite(const ItemLecon& it, int g, const Contenu& c, const
         e.push_back(ou + ": cubes: unité de plus de 20 caractères");
 }
 
+// The lists of a menu file and a sequence file, read as the program reads
+// them: none is empty, and each names lessons that exist and that the player
+// can play today; a menu list fits its 160 characters.
+inline std::vector<std::string> verifierlistes(const Contenu& c, const std::string& menu,
+                                               const std::string& sequences) {
+    std::vector<std::string> e;
+    auto jouables = [&](const std::string& liste, const std::string& ou) {
+        const std::string file = fileliste(liste);
+        if (file.empty()) e.push_back(ou + ": liste vide");
+        for (size_t p = 0; p + 3 <= file.size(); p += 3) {
+            const int n = std::atoi(file.substr(p, 3).c_str());
+            auto l = c.lecons.find(n);
+            if (l == c.lecons.end())
+                e.push_back(ou + ": leçon " + std::to_string(n) + " absente");
+            else if (!jouable(l->second))
+                e.push_back(ou + ": leçon " + std::to_string(n) + " pas encore jouable (" +
+                            activitesattendues(l->second) + " à venir)");
+        }
+    };
+    analysermenu(menu);
+    for (int i = 0; i < 90; ++i) {
+        if (i % 10 == 0) continue;
+        const std::string& l = etat.listesmenu[static_cast<size_t>(i)];
+        std::string liste = l.substr(0, l.find('\0'));
+        if (liste.empty()) continue;
+        jouables(liste, "menu, thème " + std::to_string(i));
+        if (l.find('\0') == std::string::npos)
+            e.push_back("menu, thème " + std::to_string(i) + ": liste de plus de 160 caractères");
+    }
+    for (int s = 1; s <= nombresequences; ++s) {
+        auto champ = [&](size_t debut, size_t longueur) {
+            return debut < sequences.size() ? rogner(sequences.substr(debut, longueur)) : "";
+        };
+        const std::string titre =
+            champ(static_cast<size_t>((s - 1) * longueurtitresequence), longueurtitresequence);
+        const std::string liste =
+            champ(static_cast<size_t>(positionsequence(s) - 1), longueurlistesequence);
+        if (!titre.empty() || !liste.empty()) jouables(liste, "séquence " + std::to_string(s));
+    }
+    return e;
+}
+
 // Width of a statement line in the player's font, in twips; the check skips
 // widths when none is given.
 using Largeur = std::function<double(const std::string&)>;
@@ -1196,33 +1414,21 @@ inline std::vector<std::string> verifier(const Contenu& c, const Largeur& largeu
             }
         }
     }
-    auto jouables = [&](const std::string& liste, const std::string& ou) {
-        std::string file = fileliste(liste);
-        if (file.empty()) e.push_back(ou + ": liste vide");
-        for (size_t p = 0; p + 3 <= file.size(); p += 3) {
-            int n = std::atoi(file.substr(p, 3).c_str());
-            if (!c.lecons.count(n)) e.push_back(ou + ": leçon " + std::to_string(n) + " absente");
-        }
-    };
     for (size_t s = 0; s < c.sequences.size(); ++s) {
         const std::string ou = "séquence " + std::to_string(s + 1);
         if (cp1252(c.sequences[s].titre).size() > static_cast<size_t>(longueurtitresequence))
             e.push_back(ou + ": titre de plus de 25 caractères");
-        CompteListe compte = nombrelecon(cp1252(c.sequences[s].liste));
-        if (compte.normale.size() > static_cast<size_t>(longueurlistesequence))
+        // Measured with every lesson it names, as it will be once they all play.
+        const std::string liste = cp1252(c.sequences[s].liste);
+        if (nombrelecon(liste).normale.size() > static_cast<size_t>(longueurlistesequence))
             e.push_back(ou + ": liste trop longue");
-        jouables(cp1252(c.sequences[s].liste), ou);
+        const std::string file = fileliste(liste);
+        for (size_t p = 0; p + 3 <= file.size(); p += 3)
+            if (const int n = std::atoi(file.substr(p, 3).c_str()); !c.lecons.count(n))
+                e.push_back(ou + ": leçon " + std::to_string(n) + " absente");
     }
-    fichiermenu(c);
-    for (int i = 0; i < 90; ++i) {
-        if (i % 10 == 0) continue;
-        const std::string& l = etat.listesmenu[static_cast<size_t>(i)];
-        std::string liste = l.substr(0, l.find('\0'));
-        if (liste.empty()) continue;
-        jouables(liste, "menu, thème " + std::to_string(i));
-        if (l.find('\0') == std::string::npos)
-            e.push_back("menu, thème " + std::to_string(i) + ": liste de plus de 160 caractères");
-    }
+    for (const std::string& f : verifierlistes(c, fichiermenu(c), fichiersequences(c)))
+        e.push_back(f);
     return e;
 }
 

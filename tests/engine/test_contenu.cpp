@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -95,20 +98,40 @@ TEST_F(Contenu, EveryShippedLessonPicturesMenuAndSequencePasses) {
     EXPECT_TRUE(erreurs.empty()) << joindre(erreurs);
 }
 
-TEST_F(Contenu, EveryThemeShipsAtLeastEightLessonsAndEveryLevelHasAMenu) {
+TEST_F(Contenu, EveryThemeShipsAtLeastEightPlayableLessonsAndEachIsInTheMenu) {
     const contenu::Contenu c = contenu::lirecontenu(sources);
     std::array<int, 7> parTheme{};
+    int jouables = 0;
     for (const auto& [n, l] : c.lecons)
-        ++parTheme[static_cast<size_t>(contenu::indicetheme(n))];
+        if (contenu::jouable(l)) {
+            ++parTheme[static_cast<size_t>(contenu::indicetheme(n))];
+            ++jouables;
+        }
     for (size_t t = 0; t < parTheme.size(); ++t)
         EXPECT_GE(parTheme[t], 8) << contenu::themes[t].titre;
+    EXPECT_GE(jouables, 100);
     EXPECT_GE(c.sequences.size(), 6u);
-    for (const auto& [n, l] : c.lecons) {
-        bool offerte = false;
-        for (const auto& m : c.menus)
-            offerte |= m.niveau == l.niveau;
-        EXPECT_TRUE(offerte) << "leçon " << n << " dans aucun menu";
+    // The menu as shipped offers every playable lesson and no other.
+    std::string menu;
+    ASSERT_TRUE(contenu::lire(donnees / "menu.tou", menu));
+    analysermenu(menu);
+    std::set<int> offertes;
+    for (int i = 0; i < 90; ++i) {
+        const std::string& l = etat.listesmenu[static_cast<size_t>(i)];
+        const std::string file = fileliste(l.substr(0, l.find('\0')));
+        for (size_t p = 0; p + 3 <= file.size(); p += 3)
+            offertes.insert(std::atoi(file.substr(p, 3).c_str()));
     }
+    for (const auto& [n, l] : c.lecons)
+        EXPECT_EQ(offertes.count(n), contenu::jouable(l) ? 1u : 0u) << "leçon " << n;
+}
+
+TEST_F(Contenu, TheShippedMenuAndSequencesNameOnlyLessonsThatPlay) {
+    const contenu::Contenu c = contenu::lirecontenu(sources);
+    std::string menu, sequences;
+    ASSERT_TRUE(contenu::lire(donnees / "menu.tou", menu));
+    ASSERT_TRUE(contenu::lire(donnees / "sequence.qdr", sequences));
+    EXPECT_EQ(joindre(contenu::verifierlistes(c, menu, sequences)), "");
 }
 
 TEST_F(Contenu, TheCheckCatchesEachKindOfFault) {
@@ -237,6 +260,7 @@ contenu::Contenu activites() {
     it[3].demarches = {"", "11000&11000"};
     it[3].operations = {"", "2+2"};
     c.figures[3].numero = 3;
+    c.sequences.clear(); // its lesson does not play yet: no sequence may name it
     return c;
 }
 } // namespace
@@ -341,7 +365,7 @@ TEST_F(Contenu, GuidedLessonsCarryAKnownCodeInTheThemeItTeaches) {
         }
         c.lecons.erase(161);
         c.lecons[k.lecon] = l;
-        c.sequences[0].liste = std::to_string(k.lecon);
+        c.sequences.clear(); // a guided lesson does not play yet
         const std::string e = joindre(contenu::verifier(c));
         if (*k.message == '\0')
             EXPECT_EQ(e, "");
@@ -350,5 +374,92 @@ TEST_F(Contenu, GuidedLessonsCarryAKnownCodeInTheThemeItTeaches) {
         // An item that lost its code is caught too.
         c.lecons[k.lecon].items[2].reponse = "50]01";
         EXPECT_NE(joindre(contenu::verifier(c)).find("attendus"), std::string::npos);
+    }
+}
+
+namespace {
+// bonne() with a second lesson, 162, whose first item is handed to another
+// activity (answer line, or the lesson's own code when guided).
+contenu::Contenu avecautre(const std::string& reponse, bool guidee) {
+    contenu::Contenu c = bonne();
+    contenu::Lecon l = c.lecons[161];
+    l.numero = 162;
+    l.source = "162.txt";
+    if (guidee)
+        for (ItemLecon& it : l.items) {
+            it = ItemLecon{};
+            it.enonce[1] = "/";
+            it.reponse = reponse;
+        }
+    else
+        l.items[0].reponse = reponse;
+    c.lecons[162] = l;
+    return c;
+}
+} // namespace
+
+TEST_F(Contenu, ALessonPlaysOnlyWhenThePlayerRunsEveryActivityItNeeds) {
+    struct Cas {
+        const char* reponse;
+        bool guidee;
+        std::set<contenu::Activite> requises;
+    };
+    using A = contenu::Activite;
+    const std::vector<Cas> cas = {
+        {"P = 28 cm", false, {A::probleme}},
+        {"50]01", false, {A::probleme}},
+        {"50]03", false, {A::probleme}},
+        {"50]09", false, {A::probleme}},
+        {"50]-2[V = 12,56 cm\xB3", false, {A::probleme}},
+        {"50]05", false, {A::probleme, A::grille}},
+        {"50]06", false, {A::probleme, A::grille}},
+        {"50]08", false, {A::probleme, A::grille}},
+        {"50]10 cubes", false, {A::probleme, A::volume1}},
+        {"301", true, {A::mesurer}},
+        {"314", true, {A::mesurer}},
+        {"701", true, {A::angles}},
+        {"713", true, {A::angles}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.reponse);
+        const contenu::Contenu c = avecautre(k.reponse, k.guidee);
+        const contenu::Lecon& l = c.lecons.at(162);
+        EXPECT_EQ(contenu::activitesrequises(l), k.requises);
+        bool toutes = true;
+        for (A a : k.requises)
+            toutes = toutes && contenu::activitesjouees.count(a);
+        EXPECT_EQ(contenu::jouable(l), toutes);
+    }
+}
+
+TEST_F(Contenu, ALessonThatDoesNotPlayYetIsKeptOutOfTheMenuAndSequences) {
+    for (const char* reponse : {"50]10 cubes", "50]06"}) {
+        SCOPED_TRACE(reponse);
+        contenu::Contenu c = avecautre(reponse, false);
+        if (contenu::jouable(c.lecons.at(162))) continue; // its activity plays now
+        c.sequences[0].liste = "161, 162";
+        c.sequences.push_back({"Rien qui joue", "162"});
+        // The compiler leaves it out of both files...
+        const std::string menu = contenu::fichiermenu(c);
+        analysermenu(menu);
+        EXPECT_EQ(fileliste(etat.listesmenu[1].substr(0, etat.listesmenu[1].find('\0'))), "161");
+        const std::string sequences = contenu::fichiersequences(c);
+        EXPECT_EQ(contenu::rogner(sequences.substr(1000, longueurlistesequence)), "161,");
+        // ...so a sequence of coming lessons only is caught as empty.
+        EXPECT_NE(joindre(contenu::verifier(c)).find("séquence 2: liste vide"), std::string::npos);
+        // The annex lists it, marked as coming.
+        EXPECT_NE(utf8(contenu::annexe2(c)).find("162   CM1  Essai (à venir)"), std::string::npos);
+        // And files that name it anyway are refused.
+        etat.listesmenu[1] = "161, 162";
+        etat.listesmenu[1].resize(longueurlistemenu, '\0');
+        const std::string mauvaismenu = textemenu();
+        std::string mauvaisesequences = sequences;
+        mauvaisesequences.replace(1000, 8, "161, 162");
+        for (const auto& [m, s, ou] : {std::tuple{mauvaismenu, sequences, "menu, thème 1"},
+                                       std::tuple{menu, mauvaisesequences, "séquence 1"}}) {
+            const std::string e = joindre(contenu::verifierlistes(c, m, s));
+            EXPECT_NE(e.find(std::string(ou) + ": leçon 162 pas encore jouable"), std::string::npos)
+                << e;
+        }
     }
 }
