@@ -51,8 +51,11 @@ constexpr BoutonAction boutonsaction[4] = {
 void dessinerbouton(Surface& f, const BoutonAction& b) {
     const double e = ech();
     f.boitepleine(b.x1 * e, b.y1 * e, b.x2 * e, b.y2 * e, grisbouton);
-    f.ligne(b.x1 * e, b.y1 * e, b.x2 * e, b.y1 * e, blanc);
-    f.ligne(b.x1 * e, b.y1 * e, b.x1 * e, b.y2 * e, blanc);
+    // The light edges are filled boxes inside the button, as its shadow is: a
+    // thick line would spill a pixel outside, which erasing the button's box
+    // leaves behind.
+    f.boitepleine(b.x1 * e, b.y1 * e, b.x2 * e, (b.y1 + 15) * e, blanc);
+    f.boitepleine(b.x1 * e, b.y1 * e, (b.x1 + 15) * e, b.y2 * e, blanc);
     f.boitepleine(b.x1 * e, (b.y2 - 15) * e, b.x2 * e, b.y2 * e, noir);
     f.boitepleine((b.x2 - 15) * e, b.y1 * e, b.x2 * e, b.y2 * e, noir);
     const std::string t = cp1252(b.texte);
@@ -60,6 +63,12 @@ void dessinerbouton(Surface& f, const BoutonAction& b) {
     f.x = b.cx * e - f.largeurtexte(t) / 2;
     f.y = b.cy * e - f.hauteurtexte(t) / 2;
     f.imprimer(t);
+}
+
+// "Continuer" is up (the answer shown, a near miss, the end of the lesson):
+// the item is over, so the pad and the answer line take nothing more.
+bool continuerattend(const Feuille4& f) {
+    return f.Commande1.visible() || joueur().etape == -99;
 }
 
 constexpr char signestouches[8] = {'*', '/', '+', '-', signecarre, signecube, signeracine, signepi};
@@ -85,6 +94,7 @@ void clavier(int jeu) {
 
 void Feuille4::curseur() {
     Joueur& j = joueur();
+    if (continuerattend(*this)) return;
     Shape2.placer(etat.lignex + j.colonnecurseur * 150 - 10, etat.ligney + j.lignecurseur * 270, 30,
                   240);
     etat.erreurfichier = 0;
@@ -280,6 +290,10 @@ bool Feuille4::findecalcul(bool entree) {
 void Feuille4::Form_touche(int k) {
     Joueur& j = joueur();
     if (k > 1000) k -= 1000;
+    if (continuerattend(*this)) {
+        if (k == 13 && Commande1.visible()) Commande1_clic();
+        return;
+    }
     const int16_t act = etat.etatactivite;
     auto fin = [&] {
         if (etat.etatactivite != 14) curseur();
@@ -429,6 +443,7 @@ void Feuille4::Form_touchebas(int code) {
     Joueur& j = joueur();
     const int16_t act = etat.etatactivite;
     if (code != 37 && code != 38 && code != 39 && code != 40 && code != 46) return;
+    if (continuerattend(*this)) return;
     if (act != 5 && act != 6 && rangeecourante().find('?') == std::string::npos)
         rangeecourante() = etat.pointsinterrogation;
     if (code != 46 && (act == 5 || act == 6 || act == 14)) return toucheactivite(code);
@@ -497,6 +512,8 @@ void Feuille4::Form_sourisbas(double xt, double yt) {
         return j.boutonsactifs.size() > static_cast<size_t>(b) &&
                j.boutonsactifs[static_cast<size_t>(b)] == '1';
     };
+    // While "Continuer" waits, only the exit emblem answers.
+    if (continuerattend(*this) && !(dans(x, 100, 955) && dans(y, 5520, 6495))) return;
     if (y < 4600) {
         if (act == 5) {
             if (activites().cliccase) activites().cliccase(x, y);

@@ -1,0 +1,282 @@
+// Whole runs of the program as a pupil lives them: the start-up screen, the
+// identification card, the lesson sequence or the lesson chooser, the player
+// to the end of a lesson, the end of the queue and the end-of-work summary.
+// Every screen is the real one; the data folder is a temporary one holding our
+// own small lesson file, menu and sequence file and a settings file; the
+// generator is seeded and pauses are instant.
+#include "core/MDI1.h"
+#include "core/demarrage.h"
+#include "core/depart.h"
+#include "core/etat.h"
+#include "core/registre.h"
+#include "engine/feuille4.h"
+#include "engine/joueur.h"
+#include "outils.h"
+#include "platform/ecran.h"
+#include "platform/evenements.h"
+#include "platform/fichiers.h"
+#include "platform/hasard.h"
+#include "platform/temps.h"
+#include "platform/texte.h"
+#include "students/eleve.h"
+#include "students/feuille1.h"
+#include "students/feuille3.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+const std::string crlf = "\r\n";
+
+struct Parcours : ::testing::Test {
+    DossierTemporaire dossier;
+    MessagesEnregistres messages;
+    std::string eleves; // the students folder named by the settings
+    int fins = 0;       // ends of the program
+
+    void SetUp() override {
+        simulerecran({1024, 768, 15});
+        pausesinstantanees(true);
+        fixerhasard(11);
+        crochetfinprogramme = [this] { ++fins; };
+        etat = Etat{};
+        viderregistre();
+        enregistrerecrans();
+        for (const char* f : {"F1-8.qdr", "menu.tou", "sequence.qdr"})
+            dossier.ecrire(f, donneestest(std::string("scenarios") + separateur + f));
+        eleves = dossier.chemin + "ELEVES" + separateur;
+        creerdossier(eleves);
+        // The students folder, then: lesson menu shown, registration open, a
+        // self-chooser's lessons not kept, criterion 80 %, retries proposed.
+        dossier.ecrire("defaut", eleves + "\r-1 \r 0 \r 0 \r 2 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
+    }
+    void TearDown() override { nettoyerprogramme(); }
+
+    // The start-up screen, its wait, and the identification screen it opens.
+    Feuille1& demarrer() {
+        auto* d = static_cast<depart*>(ouvrirecran("depart"));
+        EXPECT_TRUE(d->demarrer());
+        d->Minuterie1_tick();
+        d->Minuterie1_tick();
+        traiterevenements();
+        EXPECT_FALSE(ecranouvert("depart"));
+        MDI1& m = *fenetreprincipale();
+        QApplication::setActiveWindow(m.fenetre.cadre());
+        return feuille1();
+    }
+    static Feuille1& feuille1() {
+        auto* f = static_cast<Feuille1*>(ecran("Feuille1"));
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+    static Feuille4& joueur4() {
+        auto* f = static_cast<Feuille4*>(ecran("Feuille4"));
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+
+    static void taper(QWidget* w, int touche, const QString& texte = {}) {
+        QKeyEvent bas(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+        QApplication::sendEvent(w, &bas);
+        QKeyEvent haut(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
+        QApplication::sendEvent(w, &haut);
+    }
+    // A text typed key by key, "\r" being Enter.
+    static void ecrire(QWidget* w, const std::string& texte) {
+        for (char c : texte) {
+            int touche = Qt::Key_unknown;
+            if (c == '\r')
+                touche = Qt::Key_Return;
+            else if (c >= 'a' && c <= 'z')
+                touche = Qt::Key_A + (c - 'a');
+            else if (c >= 'A' && c <= 'Z')
+                touche = Qt::Key_A + (c - 'A');
+            else if (c >= '0' && c <= '9')
+                touche = Qt::Key_0 + (c - '0');
+            else if (c == ' ')
+                touche = Qt::Key_Space;
+            taper(w, touche, QString(QChar(c)));
+        }
+    }
+    static QWidget* focus() { return QApplication::focusWidget(); }
+
+    // The card filled in as a pupil does: each field ended by Enter, the last
+    // Enter pressing OK.
+    static void identifier(Feuille1& f, const std::string& groupe, const std::string& prenom,
+                           const std::string& nom) {
+        EXPECT_EQ(focus(), f.eleve[0].widget());
+        ecrire(f.eleve[0].widget(), groupe + "\r");
+        EXPECT_EQ(focus(), f.eleve[1].widget());
+        ecrire(f.eleve[1].widget(), prenom + "\r");
+        EXPECT_EQ(focus(), f.eleve[2].widget());
+        ecrire(f.eleve[2].widget(), nom + "\r");
+    }
+    // "Oui" to the new-registration question, then the sequence number.
+    static void inscrire(Feuille1& f, const std::string& sequence) {
+        EXPECT_TRUE(f.Cadre2.visible());
+        taper(f.Commande5[0].widget(), Qt::Key_O, "o");
+        EXPECT_FALSE(f.Cadre2.visible());
+        EXPECT_TRUE(f.Minuterie1.actif());
+        f.Minuterie1_tick();
+        EXPECT_TRUE(f.Cadre1.visible());
+        EXPECT_EQ(focus(), f.Texte1.widget());
+        ecrire(f.Texte1.widget(), sequence + "\r");
+    }
+
+    // The player, as the pupil uses it: keys on its surface, clicks at design
+    // positions.
+    static void touches(Feuille4& f, const std::string& texte) {
+        ecrire(f.fenetre.interieur(), texte);
+    }
+    static void cliquer(Feuille4& f, double x, double y) {
+        const double e = etat.echelle / f.fenetre.twips();
+        QPointF p(x * e, y * e);
+        QMouseEvent m(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(f.fenetre.interieur(), &m);
+        QMouseEvent r(QEvent::MouseButtonRelease, p, p, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(f.fenetre.interieur(), &r);
+    }
+    // "Fin de tous les calculs": the answer line.
+    static void lignereponse(Feuille4& f) {
+        cliquer(f, 7190, 4420);
+        EXPECT_EQ(joueur().phase, 9);
+    }
+    // Pixels of colour c in a box of the player (design units).
+    static int compter(Feuille4& f, double x1, double y1, double x2, double y2, Couleur c) {
+        const double e = etat.echelle / f.fenetre.twips();
+        int n = 0;
+        for (int y = static_cast<int>(y1 * e); y < static_cast<int>(y2 * e); ++y)
+            for (int x = static_cast<int>(x1 * e); x < static_cast<int>(x2 * e); ++x)
+                n += f.fenetre.pixel(x, y) == c;
+        return n;
+    }
+
+    std::string fichier(const std::string& groupe, const std::string& prenom,
+                        const std::string& nom) {
+        return eleves + nomdossiergroupe(groupe) + separateur + calculernomfichier(prenom, nom).nom;
+    }
+    static Etat lire(const std::string& chemin) {
+        Etat e;
+        std::string contenu;
+        EXPECT_TRUE(lirefichier(chemin, contenu));
+        EXPECT_EQ(lirecontenueleve(contenu, 0, e), 0);
+        return e;
+    }
+    std::vector<std::string> textes() {
+        std::vector<std::string> t;
+        for (const MessageVu& m : messages.vus)
+            t.push_back(m.texte);
+        messages.vus.clear();
+        return t;
+    }
+    static void menu(ElementMenu* element) {
+        auto* a = static_cast<QAction*>(element->action);
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+    }
+};
+} // namespace
+
+TEST_F(Parcours, UnElevePlaceDansUneSequenceFaitSaLeconPuisQuitte) {
+    Feuille1& f = demarrer();
+    EXPECT_TRUE(messages.vus.empty());
+    EXPECT_EQ(etat.dossiereleves, eleves);
+    for (ZoneTexte& z : f.eleve)
+        EXPECT_EQ(z.texte(), "");
+
+    // A pupil nobody knows in group 5: registered in sequence 1 ("1, 3").
+    identifier(f, "5", "Anne", "Roy");
+    EXPECT_EQ(f.Etiquette3[1].texte(), "Dans le groupe 5,  personne ne s'appelle ANNE ROY." + crlf +
+                                           crlf + "Est-ce une NOUVELLE inscription?");
+    inscrire(f, "1");
+    traiterevenements();
+    EXPECT_TRUE(messages.vus.empty());
+    const std::string chemin = fichier("5", "ANNE", "ROY");
+    ASSERT_TRUE(ouvrable(chemin)); // written at registration
+    EXPECT_FALSE(ecranouvert("Feuille1"));
+    ASSERT_TRUE(ecranouvert("Feuille4"));
+    EXPECT_EQ(etat.leconcourante, 1);
+    EXPECT_EQ(etat.filelecons, "001003");
+    EXPECT_EQ(fenetreprincipale()->fenetre.cadre()->windowTitle().toStdString(),
+              "ANNE -- Quadrivel -- Le\xC3\xA7on 1");
+    Feuille4& p = joueur4();
+    Joueur& j = joueur();
+
+    // Item 1: 30 m is wrong; "Je vais t'aider." and the only step; the step
+    // done on the pad shows the answer, and "Continuer" waits.
+    ASSERT_EQ(etat.itemcourant, 1);
+    EXPECT_EQ(j.reponseattendue, "24");
+    lignereponse(p);
+    touches(p, "30\r");
+    EXPECT_EQ(j.etape, 99);
+    EXPECT_EQ(j.pointsitem, 25);
+    touches(p, "6*4\r");
+    EXPECT_EQ(j.etape, -99);
+    EXPECT_EQ(etat.progression, 25);
+    ASSERT_TRUE(p.Commande1.visible());
+    // While it waits, keys change nothing, and no cursor comes back.
+    const std::string montree = etat.lignestexte[0];
+    touches(p, "7+");
+    taper(p.fenetre.interieur(), Qt::Key_Left);
+    taper(p.fenetre.interieur(), Qt::Key_Backspace, "\b");
+    EXPECT_EQ(etat.lignestexte[0], montree);
+    EXPECT_FALSE(p.Shape2.visible());
+    EXPECT_FALSE(p.Timer1.actif());
+    // Enter presses "Continuer".
+    touches(p, "\r");
+    ASSERT_EQ(etat.itemcourant, 2);
+    EXPECT_EQ(etat.note, 92);
+
+    // Items 2 and 3: right at once; the thermometer reaches 100.
+    lignereponse(p);
+    touches(p, "22\r");
+    EXPECT_EQ(etat.progression, 65);
+    ASSERT_EQ(etat.itemcourant, 3);
+    lignereponse(p);
+    touches(p, "5\r");
+
+    // The lesson is over: its mark kept, the appreciation shown.
+    EXPECT_EQ(etat.leconsterminees, 1);
+    EXPECT_EQ(etat.totalnotes, 92);
+    EXPECT_EQ(static_cast<unsigned char>(etat.etatlecons[0]), 48 + 92);
+    EXPECT_EQ(etat.lignehistorique, std::string("001") + static_cast<char>(48 + 92));
+    EXPECT_GT(compter(p, 800, 5000, 8800, 5350, bleufonce), 100); // Tu as compris ...
+    ASSERT_TRUE(p.Commande1.visible());
+
+    // "Continuer": lesson 3 is not in the lesson file, so the queue is over.
+    touches(p, "\r");
+    traiterevenements();
+    EXPECT_EQ(textes(), std::vector<std::string>{cp1252("Tu as terminé les leçons choisies.")});
+    EXPECT_FALSE(ecranouvert("Feuille4"));
+    ASSERT_TRUE(ecranouvert("Feuille1"));
+    Feuille1& retour = feuille1();
+    EXPECT_TRUE(retour.Forme1.visible());
+    EXPECT_TRUE(retour.eleve[0].visible());
+    // The student file in the group folder: the lesson's status and history,
+    // and the queue past the missing lesson.
+    Etat lu = lire(chemin);
+    EXPECT_EQ(lu.prenomeleve, "ANNE");
+    EXPECT_EQ(lu.nomeleve, "ROY");
+    EXPECT_EQ(lu.numerosequence, 1);
+    EXPECT_EQ(static_cast<unsigned char>(lu.etatlecons[0]), 48 + 92);
+    EXPECT_EQ(lu.etatlecons.substr(1), std::string(504, '#'));
+    EXPECT_EQ(lu.lignehistorique, std::string("001") + static_cast<char>(48 + 92));
+    EXPECT_EQ(lu.filelecons, "001003");
+    EXPECT_EQ(lu.positionfile, 2);
+    EXPECT_EQ(lu.progression, 0);
+
+    // "Quitter le logiciel": the summary of the day, and the end.
+    menu(fenetreprincipale()->quitter[1]);
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(messages.vus[0].titre, "BILAN");
+    EXPECT_EQ(messages.vus[0].texte, cp1252("Aujourd'hui, tu as terminé 1 leçon.") + crlf + crlf +
+                                         "Tu as obtenu 92 sur 100.");
+    EXPECT_EQ(fins, 1);
+    EXPECT_EQ(lire(chemin).etatlecons, lu.etatlecons);
+}
