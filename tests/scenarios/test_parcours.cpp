@@ -22,6 +22,7 @@
 #include "students/feuille1.h"
 #include "students/feuille3.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -279,4 +280,151 @@ TEST_F(Parcours, UnElevePlaceDansUneSequenceFaitSaLeconPuisQuitte) {
                                          "Tu as obtenu 92 sur 100.");
     EXPECT_EQ(fins, 1);
     EXPECT_EQ(lire(chemin).etatlecons, lu.etatlecons);
+}
+
+namespace {
+void presser(QWidget* w) {
+    static_cast<QAbstractButton*>(w)->click();
+}
+void souris(QWidget* w, QEvent::Type type) {
+    QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent m(type, p, w->mapToGlobal(p), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &m);
+}
+} // namespace
+
+TEST_F(Parcours, UnEleveQuiChoisitPrendDeuxLeconsEtJoueLaPremiere) {
+    Feuille1& f = demarrer();
+    identifier(f, "7", "Luc", "Blanc");
+    inscrire(f, "0");
+    traiterevenements();
+    EXPECT_TRUE(messages.vus.empty());
+    // The lesson menu alone, and the registration written with sequence 0.
+    const std::string chemin = fichier("7", "LUC", "BLANC");
+    EXPECT_EQ(lire(chemin).numerosequence, 0);
+    ASSERT_TRUE(ecranouvert("Feuille1"));
+    EXPECT_FALSE(f.Forme1.visible());
+    EXPECT_EQ(f.etiquette2[0].texte(), "Choisir un des menus de gauche.");
+    ASSERT_TRUE(f.Command1[0].visible());
+    EXPECT_EQ(f.Command1[0].texte(), "Mesures");
+    EXPECT_FALSE(f.Command1[1].visible());
+
+    // The menu "Mesures", its theme "Périmètres" (1 à 3), tiles 2 then 1.
+    presser(f.Command1[0].widget());
+    traiterevenements();
+    EXPECT_FALSE(ecranouvert("Feuille1"));
+    ASSERT_TRUE(ecranouvert("Feuille3"));
+    auto& c = *static_cast<Feuille3*>(ecran("Feuille3"));
+    EXPECT_EQ(c.Command1[0].texte(), cp1252("Périmètres"));
+    presser(c.Command1[0].widget());
+    ASSERT_EQ(c.tuiles, 3);
+    EXPECT_EQ(c.Etiquette2[0].texte(), "1");
+    EXPECT_EQ(c.Etiquette2[2].texte(), "3");
+    souris(c.Etiquette2[1].widget(), QEvent::MouseButtonPress);
+    souris(c.Etiquette2[0].widget(), QEvent::MouseButtonPress);
+    // "Continue": the lessons in tile order, the first one in the player.
+    souris(c.Image5[0].widget(), QEvent::MouseButtonPress);
+    souris(c.Image5[0].widget(), QEvent::MouseButtonRelease);
+    traiterevenements();
+    EXPECT_TRUE(messages.vus.empty());
+    EXPECT_FALSE(ecranouvert("Feuille3"));
+    ASSERT_TRUE(ecranouvert("Feuille4"));
+    EXPECT_EQ(etat.filelecons, "001002");
+    EXPECT_EQ(etat.leconcourante, 1);
+
+    // Lesson 1 right at every item: the mark 100.
+    Feuille4& p = joueur4();
+    int items = 0;
+    const char* reponses[] = {"24", "22", "5", "15"};
+    while (etat.leconsterminees == 0 && items < 4) {
+        ASSERT_EQ(etat.itemcourant, items + 1);
+        lignereponse(p);
+        touches(p, std::string(reponses[items++]) + "\r");
+    }
+    EXPECT_EQ(etat.leconsterminees, 1);
+    EXPECT_EQ(items, 2); // 50 degrés each
+    EXPECT_EQ(etat.totalnotes, 100);
+    EXPECT_EQ(static_cast<unsigned char>(etat.etatlecons[0]), 148);
+
+    // "Continuer": the second lesson chosen comes.
+    touches(p, "\r");
+    traiterevenements();
+    EXPECT_TRUE(messages.vus.empty());
+    ASSERT_TRUE(ecranouvert("Feuille4"));
+    EXPECT_EQ(etat.leconcourante, 2);
+    EXPECT_EQ(etat.itemcourant, 1);
+    EXPECT_EQ(joueur().reponseattendue, "36");
+
+    // Leaving from the menu in the middle of it: saved, and the summary.
+    menu(fenetreprincipale()->quitter[1]);
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(messages.vus[0].titre, "BILAN");
+    EXPECT_EQ(messages.vus[0].texte, cp1252("Aujourd'hui, tu as terminé 1 leçon.") + crlf + crlf +
+                                         "Tu as obtenu 100 sur 100.");
+    EXPECT_EQ(fins, 1);
+    Etat lu = lire(chemin);
+    EXPECT_EQ(lu.numerosequence, 0);
+    // The settings do not keep a self-chooser's lessons: he chooses again.
+    EXPECT_EQ(lu.filelecons, "");
+    EXPECT_EQ(lu.positionfile, 1);
+    EXPECT_EQ(static_cast<unsigned char>(lu.etatlecons[0]), 148);
+    EXPECT_EQ(lu.lignehistorique, std::string("001") + static_cast<char>(148));
+}
+
+TEST_F(Parcours, RedemarrerPendantUneLeconGardeLEleveEtRendUneFicheVide) {
+    Feuille1& f = demarrer();
+    identifier(f, "5", "Anne", "Roy");
+    inscrire(f, "1");
+    traiterevenements();
+    Feuille4& p = joueur4();
+    // Item 1 right: the thermometer at 50, item 2 up.
+    lignereponse(p);
+    touches(p, "24\r");
+    ASSERT_EQ(etat.itemcourant, 2);
+    ASSERT_EQ(etat.progression, 50);
+
+    menu(fenetreprincipale()->quitter[0]); // "Redémarrer le logiciel"
+    traiterevenements();
+    // No lesson was finished: no summary; the program goes on.
+    EXPECT_TRUE(messages.vus.empty());
+    EXPECT_EQ(fins, 0);
+    const std::string chemin = fichier("5", "ANNE", "ROY");
+    Etat lu = lire(chemin);
+    EXPECT_EQ(lu.progression, 50);
+    // Item 2 was started, not finished: read back, it is to be presented again.
+    EXPECT_EQ(lu.itemcourant, 1);
+    EXPECT_EQ(lu.resultatsitems[1], 2);
+    EXPECT_EQ(lu.positionfile, 0);
+    EXPECT_EQ(lu.etatlecons, std::string(505, '#'));
+
+    // A new main window and an empty card, ready for the next pupil.
+    EXPECT_FALSE(ecranouvert("Feuille4"));
+    ASSERT_TRUE(ecranouvert("Feuille1"));
+    Feuille1& g = feuille1();
+    for (ZoneTexte& z : g.eleve) {
+        EXPECT_TRUE(z.visible());
+        EXPECT_EQ(z.texte(), "");
+    }
+    EXPECT_TRUE(g.Forme1.visible());
+    EXPECT_FALSE(g.Cadre1.visible());
+    EXPECT_FALSE(g.Cadre2.visible());
+    EXPECT_TRUE(etat.prenomeleve.empty());
+    EXPECT_TRUE(etat.fichiereleve.empty());
+    MDI1& m = *fenetreprincipale();
+    EXPECT_EQ(m.fenetre.cadre()->windowTitle().toStdString(), "Quadrivel");
+    EXPECT_TRUE(m.gestionnaire.actif());
+
+    // The same pupil again: back in his lesson, at the item he stopped on.
+    QApplication::setActiveWindow(m.fenetre.cadre());
+    g.eleve[0].focus();
+    identifier(g, "5", "Anne", "Roy");
+    traiterevenements();
+    EXPECT_TRUE(messages.vus.empty());
+    ASSERT_TRUE(ecranouvert("Feuille4"));
+    EXPECT_EQ(etat.leconcourante, 1);
+    EXPECT_EQ(etat.progression, 50);
+    EXPECT_EQ(etat.itemcourant, 2);
+    EXPECT_EQ(joueur().reponseattendue, "22");
 }
