@@ -51,11 +51,12 @@ constexpr BoutonAction boutonsaction[4] = {
 void dessinerbouton(Surface& f, const BoutonAction& b) {
     const double e = ech();
     f.boitepleine(b.x1 * e, b.y1 * e, b.x2 * e, b.y2 * e, grisbouton);
-    // The light edges are filled boxes inside the button, as its shadow is: a
-    // thick line would spill a pixel outside, which erasing the button's box
-    // leaves behind.
-    f.boitepleine(b.x1 * e, b.y1 * e, b.x2 * e, (b.y1 + 15) * e, blanc);
-    f.boitepleine(b.x1 * e, b.y1 * e, (b.x1 + 15) * e, b.y2 * e, blanc);
+    // The light edges, as thick as the player's lines, lie inside the button:
+    // a thick line is centred on the edge and would spill a pixel outside,
+    // which erasing the button's box leaves behind.
+    const double bord = (epaisseurjoueur() - 1) * f.twips();
+    f.boitepleine(b.x1 * e, b.y1 * e, b.x2 * e, b.y1 * e + bord, blanc);
+    f.boitepleine(b.x1 * e, b.y1 * e, b.x1 * e + bord, b.y2 * e, blanc);
     f.boitepleine(b.x1 * e, (b.y2 - 15) * e, b.x2 * e, b.y2 * e, noir);
     f.boitepleine((b.x2 - 15) * e, b.y1 * e, b.x2 * e, b.y2 * e, noir);
     const std::string t = cp1252(b.texte);

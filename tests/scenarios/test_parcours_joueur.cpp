@@ -137,9 +137,20 @@ TEST_P(ParcoursJoueur, QuandContinuerAttendLesTouchesNeChangentRien) {
 // even a line of their light edge, is left under the pad.
 TEST_P(ParcoursJoueur, LesBoutonsDuCahierSEffacentSansLaisserDeTrait) {
     Feuille4& f = lecon1();
-    // Both buttons are drawn, with their light edges.
+    // Both buttons are drawn, their light edges as thick as the player's
+    // lines and within the button.
     EXPECT_GT(autres(f, 5900, 3870, 8450, 4600, grisclair), 1000);
-    EXPECT_EQ(f.fenetre.pixel(f.fenetre.pixels(6000), f.fenetre.pixels(3910)), blanc);
+    const int x = f.fenetre.pixels(6500), y = f.fenetre.pixels(3910), trait = epaisseurjoueur();
+    EXPECT_EQ(trait, GetParam() > 1 ? 2 : 1);
+    EXPECT_EQ(f.fenetre.pixel(x, y - 1), grisclair);
+    for (int k = 0; k < trait; ++k)
+        EXPECT_EQ(f.fenetre.pixel(x, y + k), blanc) << k;
+    EXPECT_EQ(f.fenetre.pixel(x, y + trait), grisbouton);
+    const int g = f.fenetre.pixels(5950), h = f.fenetre.pixels(4000);
+    EXPECT_EQ(f.fenetre.pixel(g - 1, h), grisclair);
+    for (int k = 0; k < trait; ++k)
+        EXPECT_EQ(f.fenetre.pixel(g + k, h), blanc) << k;
+    EXPECT_EQ(f.fenetre.pixel(g + trait, h), grisbouton);
     cliquer(f, 7190, 4420);
     ASSERT_EQ(joueur().phase, 9);
     // From under the pad's frame down to the rule above the messages.
