@@ -249,6 +249,13 @@ TEST_F(Parcours, UnElevePlaceDansUneSequenceFaitSaLeconPuisQuitte) {
     EXPECT_EQ(etat.lignehistorique, std::string("001") + static_cast<char>(48 + 92));
     EXPECT_GT(compter(p, 800, 5000, 8800, 5350, bleufonce), 100); // Tu as compris ...
     ASSERT_TRUE(p.Commande1.visible());
+    // Keys typed over the appreciation are not written anywhere.
+    const std::string rangee = etat.lignestexte[0];
+    const int ecrit = compter(p, 0, 4640, 9570, 5900, noir);
+    touches(p, "12");
+    EXPECT_EQ(etat.lignestexte[0], rangee);
+    EXPECT_EQ(compter(p, 0, 4640, 9570, 5900, noir), ecrit);
+    EXPECT_FALSE(p.Shape2.visible());
 
     // "Continuer": lesson 3 is not in the lesson file, so the queue is over.
     touches(p, "\r");
