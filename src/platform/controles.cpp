@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -327,12 +328,14 @@ void Etiquette::alignement(Alignement a) {
                       : a == Alignement::droite ? Qt::AlignRight
                                                 : Qt::AlignHCenter;
     auto* l = static_cast<QLabel*>(w);
-    l->setAlignment(h | (l->alignment() & Qt::AlignVertical_Mask ? l->alignment() & Qt::AlignVertical_Mask
-                                                                 : Qt::AlignTop));
+    l->setAlignment(h | (l->alignment() & Qt::AlignVertical_Mask
+                             ? l->alignment() & Qt::AlignVertical_Mask
+                             : Qt::AlignTop));
 }
 void Etiquette::milieu(bool oui) {
     auto* l = static_cast<QLabel*>(w);
-    l->setAlignment((l->alignment() & Qt::AlignHorizontal_Mask) | (oui ? Qt::AlignVCenter : Qt::AlignTop));
+    l->setAlignment((l->alignment() & Qt::AlignHorizontal_Mask) |
+                    (oui ? Qt::AlignVCenter : Qt::AlignTop));
 }
 void Etiquette::transparent(bool oui) {
     w->setAutoFillBackground(!oui);
@@ -774,7 +777,9 @@ void Fenetre::apercutouches(bool oui) {
         f->apercu = oui;
 }
 
-void Fenetre::suivresouris(bool oui) { toile->setMouseTracking(oui); }
+void Fenetre::suivresouris(bool oui) {
+    toile->setMouseTracking(oui);
+}
 
 QWidget* Fenetre::interieur() const {
     return toile;
@@ -818,8 +823,15 @@ ElementMenu& Menu::ajouter(const std::string& texte) {
         titre->setMenu(m);
     }
     auto e = std::make_unique<ElementMenu>();
-    QAction* a =
-        texte == "-" ? titre->menu()->addSeparator() : titre->menu()->addAction(qtexte(texte));
+    QMenu* m = titre->menu();
+    QAction* a = texte == "-" ? m->addSeparator() : m->addAction(qtexte(texte));
+    if (texte != "-") {
+        // The toolkit sizes a menu of large text too narrowly and cuts its
+        // longest item short: leave room for the text and the margins.
+        QFontMetrics fm(QApplication::font("QMenu"));
+        QString nu = qtexte(texte).remove('&');
+        m->setMinimumWidth(std::max(m->minimumWidth(), fm.horizontalAdvance(nu) + 4 * fm.height()));
+    }
     ElementMenu* p = e.get();
     QObject::connect(a, &QAction::triggered, [p] {
         if (p->onclic) p->onclic();
