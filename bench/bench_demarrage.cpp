@@ -25,7 +25,8 @@ struct Mesure {
 };
 
 // Runs one program in the data folder and waits for it.
-Mesure lancer(const std::string& programme, const std::string& argument = "") {
+// The data folder the programs start in: the two files start-up requires.
+const fs::path& dossierdonnees() {
     static const fs::path donnees = [] {
         fs::path p = fs::temp_directory_path() / "quadrivel-banc-demarrage";
         fs::create_directories(p);
@@ -33,6 +34,11 @@ Mesure lancer(const std::string& programme, const std::string& argument = "") {
         std::ofstream(p / "sequence.qdr");
         return p;
     }();
+    return donnees;
+}
+
+Mesure lancer(const std::string& programme, const std::string& argument = "") {
+    const fs::path& donnees = dossierdonnees();
     auto debut = std::chrono::steady_clock::now();
     pid_t pid = fork();
     if (pid == 0) {
@@ -67,13 +73,21 @@ void demarrage(benchmark::State& etat, const char* programme) {
 void inactif(benchmark::State& etat) {
     double processeur = 0;
     for (auto _ : etat) {
-        Mesure court = lancer(dossier + "/banc_depart");
-        Mesure long_ = lancer(dossier + "/banc_depart", "3000");
-        etat.SetIterationTime(long_.secondes - court.secondes);
-        processeur = std::max(processeur, long_.processeur - court.processeur);
+        // The program prints the processor time it used while idle.
+        std::string commande =
+            "cd '" + dossierdonnees().string() + "' && '" + dossier + "/banc_depart' 3000";
+        auto debut = std::chrono::steady_clock::now();
+        double ms = -1;
+        if (FILE* f = popen(commande.c_str(), "r")) {
+            if (std::fscanf(f, "%lf", &ms) != 1) ms = -1;
+            pclose(f);
+        }
+        etat.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+        processeur = std::max(processeur, ms);
     }
     // Processor time spent during three idle seconds; budget: next to nothing.
-    etat.counters["processeur_inactif_ms"] = processeur * 1000;
+    etat.counters["processeur_inactif_ms"] = processeur;
 }
 } // namespace
 

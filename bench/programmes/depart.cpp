@@ -10,22 +10,44 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
+#include <sys/resource.h>
 
 namespace {
-// Ends the program once the watched window has been painted (after a wait).
+double processeur() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_utime.tv_sec + r.ru_utime.tv_usec / 1e6 + r.ru_stime.tv_sec +
+           r.ru_stime.tv_usec / 1e6;
+}
+
+// Ends the program once the watched window has been painted (after a wait,
+// printing the processor time spent while it waited, in milliseconds).
 class Fin : public QObject {
   public:
     explicit Fin(int attente) : attente(attente) {}
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint && !vu) {
             vu = true;
-            QTimer::singleShot(attente, QCoreApplication::instance(), &QCoreApplication::quit);
+            if (attente == 0) {
+                QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+                return false;
+            }
+            QTimer::singleShot(100, QCoreApplication::instance(), [this] {
+                // The first paint is over: from here on the program is idle.
+                debut = processeur();
+                QTimer::singleShot(attente, QCoreApplication::instance(), [this] {
+                    std::printf("%.3f\n", (processeur() - debut) * 1000);
+                    QCoreApplication::quit();
+                });
+            });
         }
         return false;
     }
     int attente;
     bool vu = false;
+    double debut = 0;
 };
 } // namespace
 

@@ -17,7 +17,11 @@ std::unique_ptr<MDI1>& principale() {
     return p;
 }
 
-// The creation step of the main window: the display scale from the screen.
+bool fichieraecrire() {
+    return !etat.fichiereleve.empty() && etat.sauverfichier != 0;
+}
+} // namespace
+
 void calculerechelleecran() {
     initialiseretat();
     etat.ecranactif = 0;
@@ -26,11 +30,6 @@ void calculerechelleecran() {
     etat.echelle = e.echelle;
     etat.facteurpixel = e.facteurpixel;
 }
-
-bool fichieraecrire() {
-    return !etat.fichiereleve.empty() && etat.sauverfichier != 0;
-}
-} // namespace
 
 MDI1::MDI1()
     // The scale first, and the menus' font with it, before any menu is measured.
@@ -72,6 +71,10 @@ MDI1::MDI1()
     total.visible(false);
     fenetre.onfermeture = [this] { fermeture(); };
 
+    preparerimages();
+}
+
+void MDI1::preparerimages() {
     Image5 = std::make_unique<Fenetre>(nullptr, 900, 975, etat.echelle);
     dessinersortie();
 }

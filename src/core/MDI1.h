@@ -24,11 +24,17 @@ class MDI1 {
     Menu& total;
     // The exit picture, 900 x 975 design units at the current scale.
     std::unique_ptr<Fenetre> Image5;
+    // Draws the hidden pictures again at the current scale.
+    void preparerimages();
 
   private:
     void dessinersortie();
     void fermeture();
 };
+
+// The creation step of the main window: initialiseretat, then echelle and
+// facteurpixel from the screen.
+void calculerechelleecran();
 
 // The main window, created once at start-up and again by each restart; nullptr
 // before start-up (and in tests that need none).

@@ -22,12 +22,12 @@ std::string fichierabsent() {
     return {};
 }
 
-// Steps that come before the screen is laid out: the program state, the main
-// window (hidden, so that the scale is known), the screen size and the switch
-// to 640 x 480.
+// Steps that come before the screen is laid out: the program state and the
+// scale (the main window's creation step), the screen size and the switch to
+// 640 x 480. The hidden main window itself is built during the wait, once this
+// screen is shown: only its scale is needed to lay the screen out.
 depart::Ecranreel depart::preparer() {
-    initialiseretat();
-    creerfenetreprincipale();
+    calculerechelleecran();
     MesuresEcran m = mesuresecran();
     etat.largeurecran = static_cast<int16_t>(m.largeur);
     etat.hauteurecran = static_cast<int16_t>(m.hauteur);
@@ -116,6 +116,12 @@ bool depart::demarrer() {
 void depart::Minuterie1_tick() {
     if (++ticks == 1) {
         Minuterie1.intervalle(4000);
+        MDI1& m = creerfenetreprincipale();
+        if (etat.affichagechange) {
+            // Built on the switched display, the main window keeps scale 1.
+            etat.echelle = 1;
+            m.preparerimages();
+        }
         return;
     }
     Minuterie1.actif(false);
