@@ -54,15 +54,10 @@ void initialiseretat() {
 void nouvellesession() {
     etat.reprisepermise = etat.reprisedefaut;
     etat.positionfile = 0;
-    for (int i = 1; i <= 4; ++i)
-        etat.resultatsitems[i] = 0;
     etat.filelecons.clear();
     etat.tampon.clear();
     etat.tampon2.clear();
-    etat.penalite = 0.25f;
-    etat.itemcourant = 0;
-    etat.note = 100;
-    etat.progression = 0;
+    oublierleconencours();
     etat.itemprecedent = 0;
     etat.leconcourante = 0;
     etat.listesequence.clear();
@@ -83,6 +78,15 @@ void nouvellesession() {
     etat.dernierchoix = 0;
     etat.typeaide = 0;
     etat.bilaneleve = 1;
+}
+
+void oublierleconencours() {
+    etat.penalite = 0.25f;
+    etat.itemcourant = 0;
+    etat.note = 100;
+    etat.progression = 0;
+    for (int i = 1; i <= 4; ++i)
+        etat.resultatsitems[i] = 0;
 }
 
 void fermerecrans() {

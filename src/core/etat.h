@@ -105,3 +105,6 @@ void initialiseretat();
 void nouvellesession();
 // Closes the learning report, the lesson chooser and the player.
 void fermerecrans();
+// Forgets the lesson under way: mark 100, penalty 0.25, no item started or
+// done, thermometer at 0.
+void oublierleconencours();

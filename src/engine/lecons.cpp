@@ -287,13 +287,8 @@ void leconsuivante() {
             }
         }
 
-        etat.penalite = 0.25f;
-        etat.itemcourant = 0;
-        etat.note = 100;
-        etat.progression = 0;
+        oublierleconencours();
         etat.itemprecedent = 0;
-        for (int k = 1; k <= 4; ++k)
-            etat.resultatsitems[k] = 0;
         if (etat.enreprise)
             ++etat.positionreprise;
         else

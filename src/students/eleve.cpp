@@ -195,12 +195,7 @@ void lireeleve(const std::string& chemin, int nomsseulement) {
 void sauvereleve(const std::string& chemin) {
     if (!etat.listereprise.empty() && etat.leconcourante > 0) {
         // A lesson redone from the retry list is not kept half done.
-        etat.penalite = 0.25f;
-        etat.itemcourant = 0;
-        etat.note = 100;
-        etat.progression = 0;
-        for (int i = 1; i <= 4; ++i)
-            etat.resultatsitems[i] = 0;
+        oublierleconencours();
     }
     if (chemin.empty()) return;
     for (;;) {

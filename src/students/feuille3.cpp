@@ -123,12 +123,7 @@ return std::array<Etiquette, nombretuiles + 1>{{tuile(i)...}};
         if (etat.ecranactif == 3) aidelecons();
     };
 
-    etat.penalite = 0.25f;
-    etat.itemcourant = 0;
-    etat.note = 100;
-    for (int k = 1; k <= 4; ++k)
-        etat.resultatsitems[k] = 0;
-    etat.progression = 0;
+    oublierleconencours();
     etat.positionfile = 0;
     etat.positionreprise = 0;
     etat.listereprise.clear();
