@@ -175,7 +175,7 @@ bool FiltreControle::eventFilter(QObject* o, QEvent* e) {
         // surface: once is enough.
         if (qobject_cast<Toile*>(o)) return false;
         auto* m = static_cast<QMouseEvent*>(e);
-        double t = mesuresecran().twipsparpixel;
+        double t = fenetre->twips();
         double mx = m->position().x() * t, my = m->position().y() * t;
         int maj = etatmaj(m->modifiers());
         if (e->type() == QEvent::MouseButtonPress && controle->onsourisbas)
@@ -230,7 +230,7 @@ void Controle::placer(double gauche, double haut, double largeur, double hauteur
     h = haut;
     l = largeur;
     ht = hauteur;
-    double e = fenetre.echelle(), t = mesuresecran().twipsparpixel;
+    double e = fenetre.echelle(), t = fenetre.twips();
     int x = pixelsde(g, e, t), y = pixelsde(h, e, t);
     w->setGeometry(x, y, std::max(0, pixelsde(g + l, e, t) - x),
                    std::max(0, pixelsde(h + ht, e, t) - y));
@@ -274,7 +274,7 @@ bool Controle::afocus() const {
 }
 
 void Controle::police(const Police& p) {
-    w->setFont(policecontrole(p, fenetre.echelle(), mesuresecran().twipsparpixel));
+    w->setFont(policecontrole(p, fenetre.echelle(), fenetre.twips()));
 }
 
 void Controle::appliquerstyle() {
