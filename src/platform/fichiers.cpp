@@ -2,13 +2,21 @@
 
 #include "platform/texte.h"
 
+#include <atomic>
+#include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 #ifndef _WIN32
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#else
+#include <process.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -20,9 +28,78 @@ fs::path chemindisque(const std::string& chemin) {
     return fs::path(utf8(chemin));
 }
 
+int processus() {
+#ifndef _WIN32
+    return static_cast<int>(::getpid());
+#else
+    return _getpid();
+#endif
+}
+
+std::string nomhote() {
+#ifndef _WIN32
+    char n[256] = {};
+    if (::gethostname(n, sizeof n - 1) != 0) return "poste";
+    std::string r;
+    for (const char* c = n; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c)) || *c == '-') r += *c;
+    return r.empty() ? "poste" : r;
+#else
+    return "poste";
+#endif
+}
+
+// Temporary files of a file are hidden beside it as ".NAME.HOST.PID.N.tmp~":
+// each save has its own, so two copies of the program saving the same pupil from
+// two machines never write into one another's, and the last rename wins whole.
+std::string prefixetemporaire(const fs::path& p) {
+    return "." + p.filename().string() + ".";
+}
+
+// A save killed before its rename leaves its temporary behind. Those of a
+// process of this machine that no longer runs are removed at once; those of
+// another machine only when they are old enough that no save can still be
+// writing them.
+void nettoyertemporaires(const fs::path& p) {
+    static const std::string hote = nomhote();
+    const std::string prefixe = prefixetemporaire(p);
+    const fs::path dossier = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    std::error_code e;
+    fs::directory_iterator it(dossier, e), fin;
+    for (; !e && it != fin; it.increment(e)) {
+        const std::string nom = it->path().filename().string();
+        if (nom.size() <= prefixe.size() + 5 || nom.compare(0, prefixe.size(), prefixe) != 0 ||
+            nom.compare(nom.size() - 5, 5, ".tmp~") != 0)
+            continue;
+        // HOST.PID.N between the prefix and the end.
+        const std::string milieu = nom.substr(prefixe.size(), nom.size() - prefixe.size() - 5);
+        const size_t point1 = milieu.find('.');
+        const size_t point2 = point1 == std::string::npos ? point1 : milieu.find('.', point1 + 1);
+        if (point2 == std::string::npos) continue;
+        bool abandonne = false;
+#ifndef _WIN32
+        if (milieu.compare(0, point1, hote) == 0 && point1 == hote.size()) {
+            const long pid = std::strtol(milieu.c_str() + point1 + 1, nullptr, 10);
+            abandonne = pid > 0 && pid != processus() && ::kill(static_cast<pid_t>(pid), 0) != 0 &&
+                        errno == ESRCH;
+        }
+#endif
+        if (!abandonne) {
+            std::error_code e2;
+            const auto quand = fs::last_write_time(it->path(), e2);
+            abandonne = !e2 && fs::file_time_type::clock::now() - quand > std::chrono::minutes(10);
+        }
+        if (abandonne) {
+            std::error_code e2;
+            fs::remove(it->path(), e2);
+        }
+    }
+}
+
 bool ecrireetvider(const fs::path& p, const std::string& contenu) {
 #ifndef _WIN32
-    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Created exclusively: never a file another save is writing.
+    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const char* d = contenu.data();
     size_t reste = contenu.size();
@@ -38,6 +115,7 @@ bool ecrireetvider(const fs::path& p, const std::string& contenu) {
     bool ok = ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
 #else
+    if (fs::exists(p)) return false;
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
     f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
     f.flush();
@@ -65,13 +143,19 @@ bool ecrirefichier(const std::string& chemin, const std::string& contenu) {
     if (fs::is_directory(p, e)) return false;
     // A hidden name beside the file: a write cut short leaves nothing that
     // looks like a pupil's file.
-    fs::path temporaire = p.parent_path() / ("." + p.filename().string() + ".tmp~");
+    static std::atomic<unsigned> compteur{0};
+    static const std::string hote = nomhote();
+    fs::path temporaire = p.parent_path() / (prefixetemporaire(p) + hote + "." + std::to_string(processus()) +
+                                             "." + std::to_string(compteur++) + ".tmp~");
+    nettoyertemporaires(p);
     if (!ecrireetvider(temporaire, contenu)) {
         fs::remove(temporaire, e);
         return false;
     }
-    if (crochetavantremplacement && !crochetavantremplacement(utf8(temporaire.string())))
+    if (crochetavantremplacement && !crochetavantremplacement(utf8(temporaire.string()))) {
+        fs::remove(temporaire, e);
         return false;
+    }
     fs::rename(temporaire, p, e);
     if (e) {
         fs::remove(temporaire, e);

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
 TEST(Fichiers, AnInterruptedWriteLeavesTheOldFileWhole) {
     DossierTemporaire dossier;
     const std::string chemin = dossier.chemin + "ANNAB.MAR";
@@ -47,3 +51,46 @@ TEST(Texte, CodePageRoundTripAndNumbers) {
     EXPECT_EQ(str(0.0), " 0");
     EXPECT_EQ(majuscules(cp1252("anne-éloïse ç")), cp1252("ANNE-ÉLOÏSE Ç"));
 }
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+
+TEST(Fichiers, EachSaveHasItsOwnTemporaryAndAbandonedOnesAreCleared) {
+    // Two saves of the same file never share a temporary (two machines saving
+    // one pupil would truncate each other's); a save killed before its rename
+    // leaves a temporary that the next save of that file clears when its
+    // process is gone, while a fresh one of another machine is left alone.
+    DossierTemporaire dossier;
+    const std::string chemin = dossier.chemin + "ANNAB.MAR";
+    std::vector<std::string> vus;
+    crochetavantremplacement = [&](const std::string& t) {
+        vus.push_back(t);
+        return true;
+    };
+    ASSERT_TRUE(ecrirefichier(chemin, "un\r\n"));
+    ASSERT_TRUE(ecrirefichier(chemin, "deux\r\n"));
+    crochetavantremplacement = nullptr;
+    ASSERT_EQ(vus.size(), 2u);
+    EXPECT_NE(vus[0], vus[1]);
+
+    const pid_t fils = ::fork();
+    if (fils == 0) ::_exit(0);
+    ::waitpid(fils, nullptr, 0);
+    char hote[256] = {};
+    ::gethostname(hote, sizeof hote - 1);
+    std::string h;
+    for (const char* c = hote; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c)) || *c == '-') h += *c;
+    const std::string mort = ".ANNAB.MAR." + h + "." + std::to_string(fils) + ".0.tmp~";
+    const std::string ailleurs = ".ANNAB.MAR.autreposte.123.0.tmp~";
+    dossier.ecrire(mort, "moi");
+    dossier.ecrire(ailleurs, "moi");
+    ASSERT_TRUE(ecrirefichier(chemin, "trois\r\n"));
+    const std::vector<std::string> noms = listerfichiers(dossier.chemin);
+    EXPECT_EQ(std::count(noms.begin(), noms.end(), mort), 0);
+    EXPECT_EQ(std::count(noms.begin(), noms.end(), ailleurs), 1);
+    EXPECT_EQ(noms.size(), 2u);
+    EXPECT_EQ(dossier.lire("ANNAB.MAR"), "trois\r\n");
+}
+#endif
