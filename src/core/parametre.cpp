@@ -130,13 +130,6 @@ parametre::parametre()
         Commande1[i]->placer(xbouton[i], 5400, 3015, 375);
         Commande1[i]->police(policecontrole);
         Commande1[i]->onclic = [this, i] { Commande1_clic(i); };
-        // Enter presses the button that has the focus, as the folder box's
-        // Enter leads to "Enregistrer".
-        Commande1[i]->ontouchebas = [this, i](int& code, int) {
-            if (code != toucheentree) return;
-            code = 0;
-            Commande1_clic(i);
-        };
     }
 
     MDI1& m = creerfenetreprincipale();

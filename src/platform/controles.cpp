@@ -135,7 +135,6 @@ bool FiltreControle::eventFilter(QObject* o, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         int code = codetouche(k->key());
         int maj = etatmaj(k->modifiers());
-        if (code == toucheentree && fenetre->presserdefaut()) return true;
         if (apercu && fenetre->ontouchebas) {
             fenetre->ontouchebas(code, maj);
             if (code == 0) return true;
@@ -143,6 +142,16 @@ bool FiltreControle::eventFilter(QObject* o, QEvent* e) {
         if (controle->ontouchebas) {
             controle->ontouchebas(code, maj);
             if (code == 0) return true;
+        }
+        // Enter presses the focused button, else the window's default button;
+        // a field whose own handler takes Enter (to move on) keeps it.
+        if (code == toucheentree) {
+            auto* b = qobject_cast<QPushButton*>(o);
+            if (b && b->isEnabled() && b->isVisible() && !k->isAutoRepeat()) {
+                b->click();
+                return true;
+            }
+            if (fenetre->presserdefaut()) return true;
         }
         int car = caracteretape(k);
         if (car == 0) return false;
@@ -756,10 +765,11 @@ int Fenetre::largeurpixels() const {
 void Fenetre::afficher() {
     impl->racine->show();
     impl->racine->raise();
-    if (impl->sous)
-        impl->sous->setFocus();
-    else
-        impl->racine->activateWindow();
+    if (impl->sous) impl->sous->setFocus();
+    // The keyboard comes to the window the program shows, also where no window
+    // manager gives it (a kiosk session): until then focus changes inside it
+    // would not reach its controls.
+    impl->racine->window()->activateWindow();
 }
 void Fenetre::cacher() {
     impl->racine->hide();
@@ -934,6 +944,7 @@ void FenetrePrincipale::afficher() {
     if (QScreen* e = QGuiApplication::primaryScreen())
         impl->cadre->setGeometry(e->availableGeometry());
     impl->cadre->showMaximized();
+    impl->cadre->activateWindow();
 }
 void FenetrePrincipale::cacher() {
     impl->cadre->hide();

@@ -3,8 +3,18 @@
 #include "platform/qt.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 GestionnaireMessages& gestionnaire() {
@@ -12,60 +22,135 @@ GestionnaireMessages& gestionnaire() {
     return g;
 }
 
+// The program's message box: its text is laid out in the box's own font (which
+// grows with the scale), each line kept whole as long as it fits on the screen,
+// so a large font never breaks a short line in two. Enter presses the focused
+// button, Escape the last one, and the underlined letter of a button presses
+// it without Alt, as pupils expect.
+class BoiteMessage : public QDialog {
+  public:
+    std::vector<std::pair<QPushButton*, int>> boutons;
+    QPushButton* echap = nullptr;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!(e->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) &&
+            !e->text().isEmpty()) {
+            const QChar lettre = e->text().at(0).toUpper();
+            for (auto& [b, r] : boutons) {
+                const QString t = b->text();
+                const qsizetype i = t.indexOf('&');
+                if (i >= 0 && i + 1 < t.size() && t.at(i + 1).toUpper() == lettre) {
+                    b->click();
+                    return;
+                }
+            }
+        }
+        if (e->key() == Qt::Key_Escape && echap) {
+            echap->click();
+            return;
+        }
+        QDialog::keyPressEvent(e);
+    }
+};
+
 int boitemessage(const std::string& texte, const std::string& titre, int style) {
-    QMessageBox boite(QApplication::activeWindow());
+    QWidget* parent = QApplication::activeWindow();
+    BoiteMessage boite;
+    if (parent) boite.setParent(parent, Qt::Dialog);
     boite.setWindowTitle(qtexte(titre));
-    QString t = qtexte(texte);
-    t.replace("\r\n", "\n");
-    boite.setText(t);
+    const QFont police = QApplication::font("QMessageBox");
+    boite.setFont(police);
+    const QFontMetrics m(police);
+
+    QStyle::StandardPixmap icone = QStyle::SP_CustomBase;
     switch (style & 0x70) {
     case iconecritique:
-        boite.setIcon(QMessageBox::Critical);
+        icone = QStyle::SP_MessageBoxCritical;
         break;
     case iconequestion:
-        boite.setIcon(QMessageBox::Question);
+        icone = QStyle::SP_MessageBoxQuestion;
         break;
     case iconeattention:
-        boite.setIcon(QMessageBox::Warning);
+        icone = QStyle::SP_MessageBoxWarning;
         break;
     case iconeinformation:
-        boite.setIcon(QMessageBox::Information);
+        icone = QStyle::SP_MessageBoxInformation;
         break;
     default:
-        boite.setIcon(QMessageBox::NoIcon);
+        break;
     }
+
+    auto* lignes = new QVBoxLayout(&boite);
+    const int marge = m.height();
+    lignes->setContentsMargins(marge, marge, marge, marge);
+    lignes->setSpacing(marge);
+    auto* haut = new QHBoxLayout;
+    haut->setSpacing(marge);
+    if (icone != QStyle::SP_CustomBase) {
+        auto* image = new QLabel;
+        const int cote = m.height() * 2;
+        image->setPixmap(boite.style()->standardIcon(icone).pixmap(cote, cote));
+        image->setAlignment(Qt::AlignTop);
+        haut->addWidget(image);
+    }
+    QString t = qtexte(texte);
+    t.replace("\r\n", "\n");
+    auto* etiquette = new QLabel(t);
+    etiquette->setTextFormat(Qt::PlainText);
+    etiquette->setWordWrap(true);
+    const QRect ecran = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    int large = 0;
+    for (const QString& l : t.split('\n'))
+        large = std::max(large, m.horizontalAdvance(l) + 2);
+    etiquette->setMinimumWidth(std::min(large, ecran.width() * 3 / 4));
+    etiquette->setMaximumWidth(ecran.width() * 3 / 4);
+    haut->addWidget(etiquette, 1);
+    lignes->addLayout(haut);
+
     struct Bouton {
         const char* texte;
-        QMessageBox::ButtonRole role;
         int reponse;
     };
-    std::vector<Bouton> boutons;
+    std::vector<Bouton> liste;
     switch (style & 7) {
     case boutonsokannuler:
-        boutons = {{"OK", QMessageBox::AcceptRole, reponseok},
-                   {"Annuler", QMessageBox::RejectRole, reponseannuler}};
+        liste = {{"OK", reponseok}, {"Annuler", reponseannuler}};
         break;
     case boutonsouinon:
-        boutons = {{"&Oui", QMessageBox::YesRole, reponseoui},
-                   {"&Non", QMessageBox::NoRole, reponsenon}};
+        liste = {{"&Oui", reponseoui}, {"&Non", reponsenon}};
         break;
     case boutonsreessayerannuler:
-        boutons = {{"&Réessayer", QMessageBox::AcceptRole, reponsereessayer},
-                   {"Annuler", QMessageBox::RejectRole, reponseannuler}};
+        liste = {{"&Réessayer", reponsereessayer}, {"Annuler", reponseannuler}};
         break;
     default:
-        boutons = {{"OK", QMessageBox::AcceptRole, reponseok}};
+        liste = {{"OK", reponseok}};
     }
-    std::vector<std::pair<QAbstractButton*, int>> faits;
-    for (const auto& b : boutons)
-        faits.emplace_back(boite.addButton(QString::fromUtf8(b.texte), b.role), b.reponse);
-    const size_t defaut = (style & boutondefaut2) && faits.size() > 1 ? 1 : 0;
-    boite.setDefaultButton(static_cast<QPushButton*>(faits[defaut].first));
-    if (boutons.size() > 1) boite.setEscapeButton(faits.back().first);
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    int reponse = liste.back().reponse;
+    for (const Bouton& b : liste) {
+        auto* bouton = new QPushButton(QString::fromUtf8(b.texte));
+        bouton->setMinimumWidth(m.horizontalAdvance(QStringLiteral("Réessayer")) + marge * 2);
+        bouton->setAutoDefault(true);
+        QObject::connect(bouton, &QPushButton::clicked, &boite, [&boite, &reponse, r = b.reponse] {
+            reponse = r;
+            boite.accept();
+        });
+        bas->addWidget(bouton);
+        boite.boutons.emplace_back(bouton, b.reponse);
+    }
+    bas->addStretch();
+    lignes->addLayout(bas);
+    const size_t defaut = (style & boutondefaut2) && boite.boutons.size() > 1 ? 1 : 0;
+    boite.boutons[defaut].first->setDefault(true);
+    boite.boutons[defaut].first->setFocus();
+    if (boite.boutons.size() > 1) boite.echap = boite.boutons.back().first;
+    boite.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    boite.show();
+    boite.activateWindow();
     boite.exec();
-    for (auto& [b, r] : faits)
-        if (boite.clickedButton() == b) return r;
-    return faits.back().second;
+    return reponse;
 }
 } // namespace
 
