@@ -5,6 +5,7 @@
 #include "platform/texte.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -138,6 +139,46 @@ bool reponsescorrespondent(const std::string& haut, const std::string& bas,
     if (gauchenulle) tg = ValeurMembre{true, 0, ""};
     const ValeurMembre eg = valeurmembre(ahg, abg), ed = valeurmembre(ahd, abd);
     return (tg == eg && td == ed) || (tg == ed && td == eg);
+}
+
+bool uniteentrop(const std::string& haut, const std::string& bas, const std::string& attendu) {
+    auto jusquapoint = [](const std::string& t) { return t.substr(0, t.find('?')); };
+    auto nombre = [](const std::string& t, size_t& i) {
+        // Digits with their blanks, one decimal sign; i stops after them.
+        std::string lu;
+        while (i < t.size() && t[i] == ' ')
+            ++i;
+        if (i < t.size() && t[i] == '-') lu += t[i++];
+        for (; i < t.size(); ++i) {
+            const char c = t[i];
+            if (c >= '0' && c <= '9')
+                lu += c;
+            else if (c == ',' || c == '.')
+                lu += '.';
+            else if (c != ' ')
+                break;
+        }
+        return lu;
+    };
+    if (!jusquapoint(bas).empty()) return false;
+    size_t i = 0;
+    const std::string a = nombre(attendu, i);
+    if (a.empty() || a == "-" || attendu.find_first_not_of(' ', i) != std::string::npos)
+        return false;
+    const std::string h = jusquapoint(haut);
+    size_t k = 0;
+    const std::string t = nombre(h, k);
+    if (t.empty() || t == "-" || k >= h.size()) return false;
+    // What follows the number is a unit: letters, then perhaps ² or ³.
+    bool lettre = false;
+    for (; k < h.size(); ++k) {
+        const unsigned char c = static_cast<unsigned char>(h[k]);
+        if (std::isalpha(c))
+            lettre = true;
+        else if (!((c == 0xB2 || c == 0xB3) && lettre) && c != ' ')
+            return false;
+    }
+    return lettre && valeurtexte(a) == valeurtexte(t);
 }
 
 Jugement jugernumerique(const std::string& attendu, const std::string& tape, bool serree) {

@@ -38,6 +38,10 @@ ValeurMembre valeurmembre(const std::string& haut, const std::string& bas);
 bool reponsescorrespondent(const std::string& haut, const std::string& bas,
                            const std::string& attendu, bool gauchenulle = false);
 
+// The typed answer is the expected plain number followed by a unit (9 cm for
+// 9): the pupil is told to write the number alone rather than counted wrong.
+bool uniteentrop(const std::string& haut, const std::string& bas, const std::string& attendu);
+
 // A typed numeric answer against the expected number (decimal "," or ".").
 // serree: the answer line holds "-2[", only the exact value is right.
 enum class Jugement { juste, presque, faux };

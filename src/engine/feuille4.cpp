@@ -176,8 +176,8 @@ void Feuille4::decorations() {
     for (int t = 4200; t >= 800; t -= 340)
         f.ligne(4850 * e, t * e, 4930 * e, t * e, noir);
     const int p = std::clamp<int>(etat.progression, 0, 100);
-    f.boitepleine(4775 * e, (4200 - 34 * p) * e, 4835 * e, 4400 * e, rouge);
-    Shape1.placer(4775, 4200 - 34 * p, 70, 34 * p + 200);
+    f.boitepleine(colonnegauche * e, (4200 - 34 * p) * e, colonnedroite * e, 4400 * e, rouge);
+    Shape1.placer(colonnegauche, 4200 - 34 * p, colonnelargeur, 34 * p + 200);
     Shape1.visible(true);
     f.remplissage(rouge, false);
 }
@@ -370,7 +370,8 @@ void Feuille4::Timer1_tick() {
 // The column sinks after points are lost; its base stays on the bulb.
 void Feuille4::Timer2_tick() {
     Joueur& j = joueur();
-    Shape1.placer(4775, j.ythermometre, 70, std::max(0, 4400 - j.ythermometre));
+    Shape1.placer(colonnegauche, j.ythermometre, colonnelargeur,
+                  std::max(0, 4400 - j.ythermometre));
     j.ythermometre = static_cast<int16_t>(j.ythermometre + j.pasthermometre);
     if (j.ythermometre > j.yfinthermometre || j.pasthermometre <= 0) Timer2.actif(false);
 }

@@ -16,6 +16,12 @@ class Feuille4;
 inline constexpr Couleur bleufonce = 0xC00000; // RGB(0, 0, 192)
 inline constexpr Couleur grisbouton = 0x808080;
 
+// The thermometer's tube runs from x 4750 to 4850 over the bulb at (4800,
+// 4460); its red column stands in the middle of it, clear of both borders at
+// every scale.
+inline constexpr int colonnegauche = 4770, colonnelargeur = 60;
+inline constexpr int colonnedroite = colonnegauche + colonnelargeur;
+
 struct Joueur {
     // Drawing targets (nullptr when absent). cibletexte 99 and 98 draw on
     // feuille, 97 on aide, 0..12 on bandesnoires, 20..32 on bandesblanches.

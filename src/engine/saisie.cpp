@@ -151,6 +151,9 @@ void Feuille4::ouvrircalculs() {
 void Feuille4::boutons(bool v, bool r, bool f) {
     Joueur& j = joueur();
     const double e = ech();
+    // Step buttons that were shown go with the others, wherever the line is.
+    const bool etapemontree =
+        j.boutonsactifs.size() >= 4 && (j.boutonsactifs[2] == '1' || j.boutonsactifs[3] == '1');
     j.boutonsactifs = "0000";
     Commande1.visible(false);
     const Police ancienne = fenetre.police();
@@ -163,7 +166,7 @@ void Feuille4::boutons(bool v, bool r, bool f) {
             j.boutonsactifs[static_cast<size_t>(b)] = '1';
         }
     }
-    if (etat.lignex == j.xcalculs && j.typecalcul > 0)
+    if ((etat.lignex == j.xcalculs && j.typecalcul > 0) || etapemontree)
         fenetre.boitepleine(5900 * e, 3910 * e, 8450 * e, 4570 * e, grisclair);
     if (f) {
         dessinerbouton(fenetre, boutonsaction[2]);

@@ -83,10 +83,30 @@ void montrerattendue(const std::string& attendu, const std::string& haut, const 
     if (etat.etatactivite != 14) curseur();
 }
 
+// The right number with a unit where only the number is asked for: the pupil
+// is told so and answers again, at no cost; his rows stay for him to correct.
+void sansunite(const std::string& haut, const std::string& bas) {
+    Joueur& j = joueur();
+    police(10);
+    if (Surface* f = j.feuille) {
+        f->encre(rouge);
+        f->x = 1500 * ech();
+        f->y = 5400 * ech();
+        f->imprimer(cp1252("Écris seulement le nombre, sans l'unité."));
+    }
+    etat.lignestexte[0] = haut;
+    etat.lignestexte[1] = bas;
+    j.lignecurseur = 0;
+    j.colonnecurseur = static_cast<int16_t>(longueurrangee(haut));
+    curseur();
+}
+
 // "La réponse est donc : ..." under the answer line, then "Continuer".
 void montrerreponse() {
     Joueur& j = joueur();
     const double e = ech();
+    // The pad's buttons do nothing any more: they go.
+    boutons(false, false, false);
     j.ligneysauvee = etat.ligney;
     const bool derniere = j.etape == 99 && etat.operationcourante;
     const int16_t y = derniere ? 4900 : 5100;
@@ -287,7 +307,8 @@ void points() {
     if (m.haut < m.cible - 68) {
         // The column painted at the start of the item goes at once; the red
         // shape over it sinks step by step, so the fall is seen.
-        j.feuille->boitepleine(4775 * e, m.haut * e, 4835 * e, m.cible * e, j.fondfeuille);
+        j.feuille->boitepleine(colonnegauche * e, m.haut * e, colonnedroite * e, m.cible * e,
+                               j.fondfeuille);
         j.ythermometre = static_cast<int16_t>(m.haut);
         j.yfinthermometre = static_cast<int16_t>(m.cible);
         j.pasthermometre = 34;
@@ -297,14 +318,17 @@ void points() {
         // The column rises two degrés at a time.
         for (int y = m.haut; y >= m.cible; y -= 68) {
             if (!j.feuille) return;
-            j.feuille->boitepleine(4775 * e, y * e, 4835 * e, 4200 * e, rouge);
+            j.feuille->boitepleine(colonnegauche * e, y * e, colonnedroite * e, 4200 * e, rouge);
             pause(m.delai);
         }
-        if (j.feuille) j.feuille->boitepleine(4775 * e, m.cible * e, 4835 * e, 4200 * e, rouge);
+        if (j.feuille)
+            j.feuille->boitepleine(colonnegauche * e, m.cible * e, colonnedroite * e, 4200 * e,
+                                   rouge);
     } else if (m.cible > m.haut) {
         // A drop of less than two degrés: shown at once.
-        j.feuille->boitepleine(4775 * e, m.haut * e, 4835 * e, m.cible * e, j.fondfeuille);
-        f->Shape1.placer(4775, m.cible, 70, 4400 - m.cible);
+        j.feuille->boitepleine(colonnegauche * e, m.haut * e, colonnedroite * e, m.cible * e,
+                               j.fondfeuille);
+        f->Shape1.placer(colonnegauche, m.cible, colonnelargeur, 4400 - m.cible);
     }
 }
 
@@ -349,6 +373,7 @@ void verifier(int16_t mode) {
                 etat.leconcourante == 247 && genre == 1 &&
                 (haut.empty() || j.reponseattendue.empty() || haut[0] != j.reponseattendue[0]);
             if (reponsescorrespondent(haut, bas, attendu, gauchenulle)) return juste();
+            if (uniteentrop(haut, bas, attendu)) return sansunite(haut, bas);
         }
         switch (genre) {
         case 1:

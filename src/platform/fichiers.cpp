@@ -131,7 +131,8 @@ bool lirefichier(const std::string& chemin, std::string& contenu) {
     if (fs::is_directory(chemindisque(chemin), e)) return false;
     std::string r;
     char bloc[65536];
-    while (f.read(bloc, sizeof bloc) || f.gcount() > 0) r.append(bloc, static_cast<size_t>(f.gcount()));
+    while (f.read(bloc, sizeof bloc) || f.gcount() > 0)
+        r.append(bloc, static_cast<size_t>(f.gcount()));
     if (f.bad()) return false;
     contenu = std::move(r);
     return true;
@@ -145,8 +146,9 @@ bool ecrirefichier(const std::string& chemin, const std::string& contenu) {
     // looks like a pupil's file.
     static std::atomic<unsigned> compteur{0};
     static const std::string hote = nomhote();
-    fs::path temporaire = p.parent_path() / (prefixetemporaire(p) + hote + "." + std::to_string(processus()) +
-                                             "." + std::to_string(compteur++) + ".tmp~");
+    fs::path temporaire =
+        p.parent_path() / (prefixetemporaire(p) + hote + "." + std::to_string(processus()) + "." +
+                           std::to_string(compteur++) + ".tmp~");
     nettoyertemporaires(p);
     if (!ecrireetvider(temporaire, contenu)) {
         fs::remove(temporaire, e);

@@ -99,7 +99,8 @@ int boitemessage(const std::string& texte, const std::string& titre, int style) 
     auto* etiquette = new QLabel(t);
     etiquette->setTextFormat(Qt::PlainText);
     etiquette->setWordWrap(true);
-    const QRect ecran = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const QRect ecran =
+        (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     int large = 0;
     for (const QString& l : t.split('\n'))
         large = std::max(large, m.horizontalAdvance(l) + 2);

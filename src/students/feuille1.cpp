@@ -20,9 +20,12 @@ constexpr Couleur sarcelle = 0x808000, cyanpale = 0xFFFFC0, bleufonce = 0x800000
 const Police policeform{"Arial", 9.75, true, false};
 const Police policegrande{"Arial", 12, true, false};
 
-// Small accented letters and their capitals, in the program's code page.
-constexpr std::string_view minaccents = "\xE2\xE0\xE9\xE8\xEA\xEE\xF4\xFB\xF9\xE7"; // âàéèêîôûùç
-constexpr std::string_view majaccents = "\xC2\xC0\xC9\xC8\xCA\xCE\xD4\xDB\xD9\xC7"; // ÂÀÉÈÊÎÔÛÙÇ
+// Small accented letters and their capitals, in the program's code page: the
+// French names keep their diaereses and ligatures (Noël, Anaïs, Lætitia).
+constexpr std::string_view minaccents =
+    "\xE2\xE0\xE9\xE8\xEA\xEE\xF4\xFB\xF9\xE7\xEB\xEF\xFC\xFF\xE6\x9C"; // âàéèêîôûùçëïüÿæœ
+constexpr std::string_view majaccents =
+    "\xC2\xC0\xC9\xC8\xCA\xCE\xD4\xDB\xD9\xC7\xCB\xCF\xDC\x9F\xC6\x8C"; // ÂÀÉÈÊÎÔÛÙÇËÏÜŸÆŒ
 
 std::string sautdeligne() {
     return "\r\n";

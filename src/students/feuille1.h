@@ -84,8 +84,8 @@ class Feuille1 : public Ecran {
 
 // A character typed in a name field, as the field takes it: accented small
 // letters become their capitals, other letters upper case; 0 when refused. So
-// names hold A..Z, 0..9, blank, apostrophe, hyphen and the ten accented
-// capitals. A blank is refused at the start of the field (vide).
+// names hold A..Z, 0..9, blank, apostrophe, hyphen and the accented capitals
+// of French (ÂÀÉÈÊÎÔÛÙÇ ËÏÜŸÆŒ). A blank is refused at the start of the field (vide).
 int caracterenom(int caractere, bool vide);
 // A text pasted into a name field (or the group field, chiffres), kept to what
 // typing would have given.

@@ -7,13 +7,16 @@
 #include "engine/balisage.h"
 #include "engine/feuille4.h"
 #include "engine/joueur.h"
+#include "engine/verification.h"
 #include "outils.h"
 #include "platform/ecran.h"
 #include "platform/evenements.h"
 #include "platform/hasard.h"
+#include "platform/temps.h"
 #include "platform/texte.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -197,4 +200,87 @@ TEST_P(Joueur4, LesTouchesDuClavierEtLesBoutonsDessinesRepondentAuxClics) {
     EXPECT_EQ(etat.lignex, joueur().xcalculs);
 }
 INSTANTIATE_TEST_SUITE_P(Echelles, Joueur4, ::testing::Values(1.0, 2.0));
+
+// The thermometer as the pupil sees it (the surface and the red shape over
+// it): across the tube at one height, the runs of colour from the left border
+// to the right one.
+struct Thermometre : Joueur4 {
+    struct Coupe {
+        int bordgauche = 0, videgauche = 0, rouge = 0, videdroit = 0, borddroit = 0;
+    };
+    std::string coupe; // the last row read, for the failure messages
+    Coupe couper(Feuille4& f, double y) {
+        const QImage image = surface(f)->grab().toImage();
+        const double t = f.fenetre.twips();
+        const int py = static_cast<int>(y * e / t);
+        auto genre = [&](int px) {
+            const QRgb c = image.pixel(px, py) & 0xFFFFFF;
+            if (c == 0xFF0000) return 'r';
+            if (c == 0xC0C0C0) return ' ';
+            return 'b'; // black or dark blue
+        };
+        std::string ligne;
+        for (int px = static_cast<int>(4700 * e / t); px <= static_cast<int>(4880 * e / t); ++px)
+            ligne += genre(px);
+        // The scale marks on the right stand apart from the border: stop at the
+        // border's end.
+        Coupe c;
+        size_t i = ligne.find('b');
+        auto compter = [&](char g) {
+            int n = 0;
+            while (i < ligne.size() && ligne[i] == g) {
+                ++n;
+                ++i;
+            }
+            return n;
+        };
+        if (i == std::string::npos) return c;
+        c.bordgauche = compter('b');
+        c.videgauche = compter(' ');
+        c.rouge = compter('r');
+        c.videdroit = compter(' ');
+        c.borddroit = compter('b');
+        coupe = ligne;
+        return c;
+    }
+    void verifiertube(const Coupe& c, bool colonne) {
+        SCOPED_TRACE("[" + coupe + "]");
+        EXPECT_GE(c.bordgauche, 1);
+        EXPECT_GE(c.borddroit, 1); // the right border whole, not covered by the column
+        if (colonne) {
+            EXPECT_GT(c.rouge, 0);
+            // At scale 1 the tube is five pixels wide inside: the column fills it.
+            if (e >= 2) {
+                EXPECT_GE(c.videgauche, 1);
+                EXPECT_GE(c.videdroit, 1);
+            }
+            EXPECT_LE(std::abs(c.videgauche - c.videdroit), 1); // in the middle of the tube
+        } else {
+            EXPECT_EQ(c.rouge, 0);
+        }
+    }
+};
+
+TEST_P(Thermometre, LaColonneResteAuMilieuDuTubeEnMontantEtEnDescendant) {
+    Feuille4& f = ouvrir("A = 12 m", "4*3", GetParam());
+    pausesinstantanees(true);
+    joueur().pointsitem = 50;
+    points(); // from 0 to 50: the column's top at 2500
+    {
+        SCOPED_TRACE("after a rise");
+        verifiertube(couper(f, 3500), true);
+        verifiertube(couper(f, 2000), false);
+    }
+    joueur().pointsitem = -25;
+    points(); // down to 25: the column's top at 3350, sinking step by step
+    for (int n = 0; f.Timer2.actif() && n < 100; ++n)
+        f.Timer2_tick();
+    {
+        SCOPED_TRACE("after a fall");
+        verifiertube(couper(f, 3800), true);
+        verifiertube(couper(f, 3000), false);
+        verifiertube(couper(f, 2600), false);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Echelles, Thermometre, ::testing::Values(1.0, 1.28, 2.0, 2.5, 3.0, 3.2));
 } // namespace

@@ -16,6 +16,7 @@ struct CasEcrit {
     const char* bas;
     const char* attendu;
     bool correspond;
+    bool unite = false; // the expected number with a unit the line does not ask for
 };
 
 TEST(Verification, ReponsesEcritesAvecLettresUnitesEtEgal) {
@@ -45,10 +46,22 @@ TEST(Verification, ReponsesEcritesAvecLettresUnitesEtEgal) {
         {"5", "", "1/0", false},             // an expected text that cannot be worked out
         {"(((", "", "2", false},             // nor a typed one
         {"", "", "", true},                  // two empty answers are worth 0
+        {"9 cm", "", "9", false, true},      // the right number and a unit: said, not wrong
+        {"9cm\xB2", "", "9", false, true},   //
+        {"9,0 m", "", "9", false, true},     //
+        {"9 cm", "", "9 cm", true},          // the unit asked for
+        {"8 cm", "", "9", false},            // a wrong number stays wrong
+        {"9 cm 2", "", "9", false},          // not a unit
+        {"9 cm", "4", "9&4", false},         // not a plain number
+        {"AB = 9", "", "9", false},          //
+        {"9", "", "9", true},
     };
-    for (const CasEcrit& c : cas)
+    for (const CasEcrit& c : cas) {
         EXPECT_EQ(reponsescorrespondent(c.haut, c.bas, c.attendu), c.correspond)
             << c.haut << " / " << c.bas << " : " << c.attendu;
+        EXPECT_EQ(uniteentrop(c.haut, c.bas, c.attendu), c.unite)
+            << c.haut << " / " << c.bas << " : " << c.attendu;
+    }
     // The left member may count as nothing: AB = 7 then matches 7.
     EXPECT_TRUE(reponsescorrespondent("AB = 7", "", "7", true));
     EXPECT_FALSE(reponsescorrespondent("AB = 7", "", "7", false));

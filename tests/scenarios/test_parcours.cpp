@@ -105,8 +105,8 @@ struct Parcours : ::testing::Test {
     }
     static QWidget* focus() { return QApplication::focusWidget(); }
 
-    // The card filled in as a pupil does: each field ended by Enter, the last
-    // Enter pressing OK.
+    // The card filled in as a pupil does: each field ended by Enter, which
+    // after the last name goes to OK, then Enter on OK.
     static void identifier(Feuille1& f, const std::string& groupe, const std::string& prenom,
                            const std::string& nom) {
         EXPECT_EQ(focus(), f.eleve[0].widget());
@@ -115,6 +115,8 @@ struct Parcours : ::testing::Test {
         ecrire(f.eleve[1].widget(), prenom + "\r");
         EXPECT_EQ(focus(), f.eleve[2].widget());
         ecrire(f.eleve[2].widget(), nom + "\r");
+        EXPECT_EQ(focus(), f.Commande1.widget());
+        taper(f.Commande1.widget(), Qt::Key_Return);
     }
     // "Oui" to the new-registration question, then the sequence number.
     static void inscrire(Feuille1& f, const std::string& sequence) {

@@ -49,7 +49,10 @@ TEST_F(Feuille1Ecran, NameFieldsKeepLettersDigitsAndTheirSigns) {
         {1, QString::fromUtf8("âàéèêîôûùç"), cp1252("ÂÀÉÈÊÎÔÛÙÇ")},
         {2, " o'neil-roy 2", "O'NEIL-ROY 2"}, // no blank at the start
         {2, QString::fromUtf8("a;b:c/d.e,f?g_h"), "ABCDEFGH"},
-        {2, QString::fromUtf8("ñöÿ!x"), "X"}, // other accented letters are refused
+        {1, QString::fromUtf8("ëïüÿæœ"), cp1252("ËÏÜŸÆŒ")},
+        {1, QString::fromUtf8("Lætitia"), cp1252("LÆTITIA")},
+        {2, QString::fromUtf8("Noël Anaïs Maël Zoë Œ"), cp1252("NOËL ANAÏS MAËL ZOË Œ")},
+        {2, QString::fromUtf8("ñöõ!x"), "X"}, // other accented letters are refused
         {2, "abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWX"}, // 24 at most
         {0, "4a-7", "47"},
         {0, "123", "12"},
@@ -119,10 +122,15 @@ TEST_F(Feuille1Ecran, EnterAndArrowsWalkThroughTheCard) {
     f.Commande2_clic();
     EXPECT_EQ(focus(), f.eleve[0].widget());
     EXPECT_FALSE(f.Commande1.actif());
-    // Enter in the last-name field presses OK: here a new pupil is asked about.
+    // Enter in the last-name field only goes to OK; Enter there presses it:
+    // here a new pupil is asked about.
     f.eleve[2].focus();
     ecrire(f.eleve[2].widget(), "Roy");
     taper(f.eleve[2].widget(), Qt::Key_Return);
+    EXPECT_EQ(focus(), f.Commande1.widget());
+    EXPECT_FALSE(f.Cadre2.visible());
+    EXPECT_EQ(etat.prenomeleve, "");
+    taper(f.Commande1.widget(), Qt::Key_Return);
     EXPECT_TRUE(f.Cadre2.visible());
     EXPECT_EQ(etat.prenomeleve, "LUC");
 }
@@ -240,6 +248,25 @@ TEST_F(Feuille1Ecran, NewPupilRegistersWithASequenceAndStarts) {
     EXPECT_EQ(lu.filelecons, "001002003004005006007008009010");
     EXPECT_EQ(lu.etatlecons, std::string(505, '#'));
     EXPECT_EQ(etat.sauverfichier, 1);
+}
+
+TEST_F(Feuille1Ecran, NamesWithDiaeresesAndLigaturesAreSavedAndReadBackWhole) {
+    // A letter dropped from a name would register another pupil.
+    Feuille1& f = ouvrir();
+    identifier(f, "5", QString::fromUtf8("Lætitia"), QString::fromUtf8("Noël-Cœur"));
+    ASSERT_TRUE(f.Cadre2.visible());
+    taper(f.Commande5[0].widget(), Qt::Key_O, "o");
+    f.Minuterie1_tick();
+    ecrire(f.Texte1.widget(), "3");
+    taper(f.Texte1.widget(), Qt::Key_Return);
+    const std::string chemin = fichier("5", cp1252("LÆTITIA"), cp1252("NOËL-CŒUR"));
+    EXPECT_EQ(etat.fichiereleve, chemin);
+    Etat lu;
+    std::string contenu;
+    ASSERT_TRUE(lirefichier(chemin, contenu));
+    ASSERT_EQ(lirecontenueleve(contenu, 0, lu), 0);
+    EXPECT_EQ(lu.prenomeleve, cp1252("LÆTITIA"));
+    EXPECT_EQ(lu.nomeleve, cp1252("NOËL-CŒUR"));
 }
 
 TEST_F(Feuille1Ecran, StartLessonNumberIsBoundedBySequencesThatExist) {
