@@ -1,8 +1,12 @@
 // Compiles content/ into data/: lesson files, pictures, menu, sequences, guide
 // and annexes, then checks them as the player will use them. Run from the
 // repository (or give its folder); prints what is wrong and writes nothing then.
-#include "contenu.h"
+#include "contenu/contenu.h"
 
+#include "core/etat.h"
+
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
 int main(int argc, char** argv) {

@@ -1,6 +1,6 @@
 // The shipped curriculum: data/ is exactly what content/ gives, and every
 // lesson, picture, menu and sequence in it can be played.
-#include "../../tools/contenu.h"
+#include "../../tools/contenu/contenu.h"
 
 #include "core/etat.h"
 #include "platform/controles.h"

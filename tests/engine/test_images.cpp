@@ -1,7 +1,7 @@
 // The activity pictures of the shipped library, drawn the way the activities
 // draw them: the cube through its mask gives exact pixels and fits the grid of
 // the cube stacks; the protractor leaves room for the graduation drawn on it.
-#include "../../tools/contenu.h"
+#include "../../tools/contenu/contenu.h"
 
 #include "core/etat.h"
 #include "platform/controles.h"

@@ -1,0 +1,238 @@
+// The checks of the content, made the way the player will use it: every
+// operation computes, every expected answer is what its operations give, every
+// picture named exists, every list names lessons that play. The grids and cube
+// stacks are checked in grilles.cpp.
+#include "interne.h"
+
+#include "core/etat.h"
+#include "engine/evaluateur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace contenu {
+
+namespace {
+
+// Statement lines start at x 120; the thermometer's tube starts at 4750.
+constexpr double largeurenonce = 4750 - 120 - 80;
+
+bool contientlettre(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char ch) { return ch >= 'A' && ch <= 'z'; });
+}
+
+// The theme that teaches each activity of a guided lesson: the roads, the paper
+// clips and the rulers measure lengths, the pools, gardens and the wheel are
+// perimeters, the protractor is angles; -1 for a code no activity answers.
+int themeactivite(int code) {
+    if (code == 301 || (code >= 312 && code <= 314)) return 2;
+    if (code >= 302 && code <= 311) return 3;
+    if (code >= 701 && code <= 713) return 1;
+    return -1;
+}
+
+// A guided lesson: its items are drawn by the activity, so each only needs to
+// be complete, marked "/" and carry the lesson's code.
+void verifierleconcodee(const Lecon& l, int code, std::vector<std::string>& e) {
+    const int t = themeactivite(code);
+    if (t < 0)
+        e.push_back(l.source + ": code d'activité " + std::to_string(code) + " inconnu");
+    else if (t != indicetheme(l.numero))
+        e.push_back(l.source + ": le code " + std::to_string(code) + " n'est pas de ce thème");
+    for (size_t k = 0; k < 4; ++k) {
+        const ItemLecon& it = l.items[k];
+        if (rogner(it.enonce[1]) != "/" || std::atoi(it.reponse.c_str()) != code)
+            e.push_back(l.source + " item " + std::to_string(k + 1) + ": « / » et le code " +
+                        std::to_string(code) + " attendus");
+    }
+}
+
+// One item of a lesson the player plays itself, at ou ("NNN.txt item k").
+void verifieritem(const ItemLecon& it, const Contenu& c, const std::string& ou,
+                  const Largeur& largeur, std::vector<std::string>& e) {
+    for (int m = 1; m <= 10; ++m) {
+        const std::string& op = it.operations[static_cast<size_t>(m)];
+        double v;
+        if (!rogner(op).empty() && !contientlettre(op) && !valeur(op, v))
+            e.push_back(ou + ": l'opération " + utf8(op) + " ne se calcule pas");
+    }
+    if (it.numerofigure != 0 && !c.figures.count(it.numerofigure))
+        e.push_back(ou + ": figure " + std::to_string(it.numerofigure) + " absente");
+    int rangees;
+    size_t longueur;
+    mesureretiquettes(it.etiquettesfigure, rangees, longueur);
+    if (rangees > 13 || longueur > 71)
+        e.push_back(ou + ": étiquettes hors de 13 rangées de 71 caractères");
+    if (largeur)
+        for (int s = 1; s <= 7; ++s) {
+            const std::string& t = it.enonce[static_cast<size_t>(s)];
+            if (!t.empty() && largeur(t) > largeurenonce)
+                e.push_back(ou + ": ligne d'énoncé trop longue: " + utf8(t));
+        }
+    const int g = genre(it);
+    const std::string derniere = derniereoperation(it);
+    int etapes = 0;
+    for (int m = 1; m <= 10 && !rogner(it.demarches[static_cast<size_t>(m)]).empty(); ++m)
+        ++etapes;
+    if (g == 0 || g == 2 || g == 9) {
+        // A worked solution: every step explained and computed.
+        if (etapes == 0) e.push_back(ou + ": pas de solution détaillée");
+        for (int m = 1; m <= etapes; ++m)
+            if (rogner(it.operations[static_cast<size_t>(m)]).empty())
+                e.push_back(ou + ": étape " + std::to_string(m) + " sans opération");
+        double attendu;
+        if (!valeur(derniere, attendu))
+            e.push_back(ou + ": la dernière opération ne donne pas de valeur");
+        else if (g == 0) {
+            LigneReponse r = lirereponse(it.reponse);
+            std::string s;
+            for (char ch : r.nombre)
+                if (ch != ' ') s += ch == ',' ? '.' : ch;
+            char* fin = nullptr;
+            double donne = std::strtod(s.c_str(), &fin);
+            if (s.empty() || *fin != '\0' || std::fabs(donne - attendu) > 1e-9)
+                e.push_back(ou + ": la réponse " + utf8(it.reponse) + " n'est pas ce que donne " +
+                            utf8(derniere));
+        }
+    } else if (g == 1 || g == 4) {
+        if (rogner(it.operations[1]).empty() || rogner(it.operations[1]) != rogner(derniere))
+            e.push_back(ou + ": réponse directe sans opération 1 égale à la dernière");
+    } else if (g == 3) {
+        const std::string& d = it.demarches[1];
+        const std::vector<int> images = nombresbarres(d);
+        for (const int numero : images)
+            if (!c.figures.count(numero))
+                e.push_back(ou + ": image de choix " + std::to_string(numero) + " absente");
+        std::string r = rogner(derniere);
+        if (images.size() != 3 || d[0] != '/' || r.size() != 1 || r[0] < 'A' || r[0] > 'C')
+            e.push_back(ou + ": choix: « /a/b/c » et une lettre A, B ou C attendus");
+    } else if (g == 5 || g == 6 || g == 8 || g == 10) {
+        verifieractivite(it, g, c, ou, e);
+    } else {
+        e.push_back(ou + ": genre d'item " + std::to_string(g) + " non vérifié");
+    }
+}
+
+} // namespace
+
+bool valeur(const std::string& operation, double& v, std::string* affichage) {
+    size_t et = operation.find('&');
+    etat.termes[1] = operation.substr(0, et);
+    etat.termes[2] = et == std::string::npos ? "" : operation.substr(et + 1);
+    int16_t code = 0;
+    evaluer(code);
+    if (code != 0 || etat.chaines[4].empty()) return false;
+    std::string s;
+    for (char ch : etat.chaines[4])
+        if (ch != ' ') s += ch;
+    v = std::strtod(s.c_str(), nullptr);
+    if (affichage) *affichage = etat.chaines[3];
+    return true;
+}
+
+std::string derniereoperation(const ItemLecon& it) {
+    for (int m = 10; m >= 1; --m)
+        if (!rogner(it.operations[static_cast<size_t>(m)]).empty())
+            return it.operations[static_cast<size_t>(m)];
+    return "";
+}
+
+int genre(const ItemLecon& it) {
+    LigneReponse r = lirereponse(it.reponse);
+    return r.etatactivite;
+}
+
+std::vector<int> nombresbarres(const std::string& d) {
+    std::vector<int> v;
+    for (size_t p = d.find('/'); p != std::string::npos; p = d.find('/', p + 1))
+        v.push_back(std::atoi(d.c_str() + p + 1));
+    return v;
+}
+
+void mesureretiquettes(const std::string& ligne, int& rangees, size_t& longueur) {
+    rangees = static_cast<int>(std::count(ligne.begin(), ligne.end(), '#'));
+    longueur = 0;
+    std::istringstream s(ligne);
+    std::string rangee;
+    while (std::getline(s, rangee, '#')) {
+        if (rangee.empty()) continue;
+        size_t a = rangee.find('!'), b = rangee.rfind('!');
+        if (a == std::string::npos || b == a) {
+            longueur = 999;
+            return;
+        }
+        longueur = std::max(longueur, static_cast<size_t>(std::atoi(rangee.c_str())) + (b - a - 1));
+    }
+}
+
+std::vector<std::string> verifierlistes(const Contenu& c, const std::string& menu,
+                                        const std::string& sequences) {
+    std::vector<std::string> e;
+    auto jouables = [&](const std::string& liste, const std::string& ou) {
+        const std::vector<int> nums = numeroslecons(liste);
+        if (nums.empty()) e.push_back(ou + ": liste vide");
+        for (const int n : nums) {
+            auto l = c.lecons.find(n);
+            if (l == c.lecons.end())
+                e.push_back(ou + ": leçon " + std::to_string(n) + " absente");
+            else if (!jouable(l->second))
+                e.push_back(ou + ": leçon " + std::to_string(n) + " pas encore jouable (" +
+                            activitesattendues(l->second) + " à venir)");
+        }
+    };
+    analysermenu(menu);
+    for (int i = 0; i < 90; ++i) {
+        if (i % 10 == 0) continue;
+        const std::string& l = etat.listesmenu[static_cast<size_t>(i)];
+        std::string liste = l.substr(0, l.find('\0'));
+        if (liste.empty()) continue;
+        jouables(liste, "menu, thème " + std::to_string(i));
+        if (l.find('\0') == std::string::npos)
+            e.push_back("menu, thème " + std::to_string(i) + ": liste de plus de 160 caractères");
+    }
+    for (int s = 1; s <= nombresequences; ++s) {
+        auto champ = [&](size_t debut, size_t longueur) {
+            return debut < sequences.size() ? rogner(sequences.substr(debut, longueur)) : "";
+        };
+        const std::string titre =
+            champ(static_cast<size_t>((s - 1) * longueurtitresequence), longueurtitresequence);
+        const std::string liste =
+            champ(static_cast<size_t>(positionsequence(s) - 1), longueurlistesequence);
+        if (!titre.empty() || !liste.empty()) jouables(liste, "séquence " + std::to_string(s));
+    }
+    return e;
+}
+
+std::vector<std::string> verifier(const Contenu& c, const Largeur& largeur) {
+    std::vector<std::string> e = c.erreurs;
+    for (const auto& [n, l] : c.lecons) {
+        for (int k = 1; k <= 4; ++k)
+            itemversetat(l.items[static_cast<size_t>(k - 1)], k);
+        if (!leconcomplete()) e.push_back(l.source + ": leçon incomplète");
+        if (const int code = codelecon(); code != 1) {
+            verifierleconcodee(l, code, e);
+            continue;
+        }
+        for (int k = 1; k <= 4; ++k)
+            verifieritem(l.items[static_cast<size_t>(k - 1)], c,
+                         l.source + " item " + std::to_string(k), largeur, e);
+    }
+    for (size_t s = 0; s < c.sequences.size(); ++s) {
+        const std::string ou = "séquence " + std::to_string(s + 1);
+        if (cp1252(c.sequences[s].titre).size() > static_cast<size_t>(longueurtitresequence))
+            e.push_back(ou + ": titre de plus de 25 caractères");
+        // Measured with every lesson it names, as it will be once they all play.
+        const std::string liste = cp1252(c.sequences[s].liste);
+        if (nombrelecon(liste).normale.size() > static_cast<size_t>(longueurlistesequence))
+            e.push_back(ou + ": liste trop longue");
+        for (const int n : numeroslecons(liste))
+            if (!c.lecons.count(n)) e.push_back(ou + ": leçon " + std::to_string(n) + " absente");
+    }
+    for (const std::string& f : verifierlistes(c, fichiermenu(c), fichiersequences(c)))
+        e.push_back(f);
+    return e;
+}
+
+} // namespace contenu
