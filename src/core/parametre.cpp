@@ -70,7 +70,7 @@ const Question questions[] = {
      4455,
      1620,
      "Les leçons seront-elles accessibles à partir du menu?  (Si la réponse est négative,  l'élève "
-     "inscrit qui choisit lui-même ses leçons aura quant même accès à ce menu.) ",
+     "inscrit qui choisit lui-même ses leçons aura quand même accès à ce menu.) ",
      {{6, "Oui"}, {7, "Non"}}},
     {5,
      "Le dossier des fichiers",
@@ -161,6 +161,7 @@ void parametre::Minuterie1_tick() {
     // first use) is shown whole, so that saving does not cut it.
     Texte1->longueurmax(std::max<int>(80, static_cast<int>(etat.dossiereleves.size())));
     Texte1->texte(etat.dossiereleves);
+    Texte1->selectionner(0, 0); // a long folder shown from its start
     const int critere = std::clamp<int>(etat.critere, 0, 3);
     option1[critere + 2]->valeur(true);
     option1[etat.reprisedefaut ? 11 : 12]->valeur(true);

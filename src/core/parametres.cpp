@@ -78,6 +78,9 @@ std::optional<std::string> preparerdossiereleves(std::string t) {
     if (std::any_of(t.begin(), t.end(),
                     [](char c) { return c == ',' || static_cast<unsigned char>(c) < 32; }))
         return std::nullopt;
+    // "~" stands for the user's home folder, as everywhere on the desktop.
+    if (t == "~" || t.rfind(std::string("~") + separateur, 0) == 0)
+        t = dossierpersonnel() + t.substr(1);
     const char lecteur = majuscules(t.substr(0, 1))[0];
     if (t.size() <= 3 && (lecteur == 'A' || lecteur == 'B'))
         return std::string(1, lecteur) + ":" + separateur;

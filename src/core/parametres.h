@@ -25,7 +25,8 @@ bool appliquerparametres(std::string_view contenu);
 
 // The students folder typed on the parameters screen (without surrounding
 // blanks), made ready: a drive letter A or B alone ("A", "a:", "B:x" ...) gives
-// the root of that drive; otherwise the separator is appended when missing and
+// the root of that drive; a leading "~" is the user's home folder; otherwise
+// the separator is appended when missing and
 // every folder of the path is created, level by level. Nothing when the path
 // holds an empty folder name (two separators in a row), a character the
 // settings file cannot hold (comma, control character), or a folder that

@@ -269,6 +269,10 @@ Notation noteapresitem(int16_t note, float penalite, int16_t pointsitem, int16_t
     return {std::max<int16_t>(arrondipair(n), 5), penalite};
 }
 
+std::string motdegre(int16_t points) {
+    return cp1252(points == 1 || points == -1 ? "degré" : "degrés");
+}
+
 char caractereetat(int16_t note) {
     return static_cast<char>(48 + std::clamp<int>(note, 0, 100));
 }

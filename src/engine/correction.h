@@ -77,6 +77,9 @@ struct Notation {
 };
 Notation noteapresitem(int16_t note, float penalite, int16_t pointsitem, int16_t pointsmax);
 
+// The word under a worth on the badge: "degré" for 1 and -1, "degrés" otherwise.
+std::string motdegre(int16_t points);
+
 // The status character of a mark (code 48 + mark).
 char caractereetat(int16_t note);
 // The history with the record of this lesson (3 digits and its status

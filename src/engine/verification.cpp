@@ -276,7 +276,7 @@ void pastille() {
     f->police(Police{"Arial", 10 * e, true, false});
     f->encre(blanc);
     const std::string n = str(static_cast<long>(j.pointsitem));
-    const std::string d = j.pointsitem > 1 ? cp1252("degrés") : cp1252("degré");
+    const std::string d = motdegre(j.pointsitem);
     f->x = 505 * e - f->largeurtexte(n) / 2;
     f->y = 4800 * e;
     f->imprimer(n);

@@ -236,6 +236,18 @@ std::string dossiercourant() {
     return cp1252(fs::current_path(e).string());
 }
 
+std::string dossierpersonnel() {
+#ifdef _WIN32
+    const char* d = std::getenv("USERPROFILE");
+#else
+    const char* d = std::getenv("HOME");
+#endif
+    std::string r = d ? cp1252(d) : dossiercourant();
+    while (r.size() > 1 && r.back() == separateur)
+        r.pop_back();
+    return r;
+}
+
 bool changerdossier(const std::string& chemin) {
     std::error_code e;
     fs::current_path(chemindisque(chemin), e);

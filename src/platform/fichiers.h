@@ -39,6 +39,7 @@ std::vector<std::string> listerfichiers(const std::string& dossier);
 std::vector<std::string> listerdossiers(const std::string& dossier);
 long longueurfichier(const std::string& chemin); // -1 when absent
 std::string dossiercourant();                    // without a final separator
+std::string dossierpersonnel();                  // the user's home folder, without a final separator
 bool changerdossier(const std::string& chemin);
 
 // Test hook: called after the temporary file is written and before it replaces

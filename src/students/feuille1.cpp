@@ -96,7 +96,7 @@ void aideidentification() {
     if (etat.ecranactif != 1) return;
     const std::string s = sautdeligne();
     message("Remplir la fiche en indiquant d'abord" + s +
-                cp1252("numéro d'un groupe entre 0 et 99.") + s + s +
+                cp1252("le numéro d'un groupe entre 0 et 99.") + s + s +
                 cp1252("Écrire ensuite ton prénom et ton nom.") + s + s +
                 cp1252("Après chaque information, appuyer sur") + s + "la touche TAB ou ENTER." + s,
             etat.titre, iconeattention);
@@ -556,7 +556,7 @@ void Feuille1::Commande5_focus(int i) {
     Etiquette3[1].texte("Dans le groupe " + sansblancs(eleve[0].texte()) +
                         ",  personne ne s'appelle " + etat.prenomeleve + " " + etat.nomeleve + "." +
                         s + s +
-                        (etat.inscriptionfermee ? cp1252("Vérifie la fiche d'identication.")
+                        (etat.inscriptionfermee ? cp1252("Vérifie la fiche d'identification.")
                                                 : "Est-ce une NOUVELLE inscription?"));
 }
 

@@ -170,13 +170,22 @@ TEST(ParametresDossier, DrivesFoldersAndRefusals) {
         {d.chemin + "A,B", std::nullopt, {}},
         {d.chemin + "A\tB", std::nullopt, {}},
         {"", std::nullopt, {}},
+        // The home folder (here the test's folder), not a folder named "~".
+        {"~" + s + "ECOLE", d.chemin + "ECOLE" + s, {d.chemin + "ECOLE"}},
+        {"~", d.chemin, {}},
+        {"~ECOLE", "~ECOLE" + s, {d.chemin + "~ECOLE"}},
     };
+    const char* home = std::getenv("HOME");
+    const std::string ancienhome = home ? home : "";
+    setenv("HOME", d.chemin.c_str(), 1);
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.tape);
         EXPECT_EQ(preparerdossiereleves(c.tape), c.attendu);
         for (const std::string& f : c.crees)
             EXPECT_TRUE(existedossier(f)) << f;
     }
+    setenv("HOME", ancienhome.c_str(), 1);
+    EXPECT_FALSE(existedossier(d.chemin + "~"));
     EXPECT_FALSE(existedossier(d.chemin + "A:"));
     EXPECT_FALSE(existedossier(d.chemin + "A,B"));
 }

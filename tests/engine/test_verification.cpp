@@ -181,6 +181,13 @@ TEST(Verification, LaNoteDeLaLeconApresChaqueItem) {
     }
 }
 
+TEST(Verification, LeMotSousLaValeurDeLaPastille) {
+    const std::pair<int16_t, const char*> cas[] = {{1, "degré"},    {-1, "degré"}, {0, "degrés"},
+                                                   {-25, "degrés"}, {2, "degrés"}, {50, "degrés"}};
+    for (auto [n, mot] : cas)
+        EXPECT_EQ(motdegre(n), cp1252(mot)) << n;
+}
+
 TEST(Verification, CaractereDEtatHistoriqueEtAppreciation) {
     EXPECT_EQ(static_cast<unsigned char>(caractereetat(85)), 133);
     EXPECT_EQ(static_cast<unsigned char>(caractereetat(100)), 148);

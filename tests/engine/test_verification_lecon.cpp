@@ -327,7 +327,7 @@ TEST_F(VerificationLecon, UneLettreFausseDansUnChoixPuisLaBonne) {
     EXPECT_EQ(j.pointsitem, 25);
     const char faux = n == 1 ? 'b' : 'a';
     taper(f, std::string(1, faux));
-    // -25, held at -progression: the badge shows -20 "degré", and the help
+    // -25, held at -progression: the badge shows -20 "degrés", and the help
     // window the letter to type.
     EXPECT_EQ(j.pointsitem, -20);
     ASSERT_TRUE(aidevisible());

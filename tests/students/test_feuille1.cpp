@@ -329,7 +329,7 @@ TEST_F(Feuille1Ecran, RegistrationClosedOnlySendsBackToTheCard) {
     EXPECT_FALSE(f.Commande5[1].visible());
     EXPECT_EQ(f.Commande5[0].texte(), "&Continuer");
     const std::string texte = f.Etiquette3[1].texte();
-    const std::string fin = cp1252("Vérifie la fiche d'identication.");
+    const std::string fin = cp1252("Vérifie la fiche d'identification.");
     EXPECT_EQ(texte.substr(texte.size() - fin.size()), fin);
     // "Continuer", or the key O: the correction hint, the focus on the group.
     for (bool touche : {false, true}) {
@@ -554,7 +554,7 @@ TEST_F(Feuille1Ecran, HelpMenuExplainsTheCard) {
     fenetreprincipale()->aide.onclic();
     ASSERT_EQ(messages.vus.size(), 1u);
     EXPECT_EQ(messages.vus[0].texte, "Remplir la fiche en indiquant d'abord" + s +
-                                         cp1252("numéro d'un groupe entre 0 et 99.") + s + s +
+                                         cp1252("le numéro d'un groupe entre 0 et 99.") + s + s +
                                          cp1252("Écrire ensuite ton prénom et ton nom.") + s + s +
                                          cp1252("Après chaque information, appuyer sur") + s +
                                          "la touche TAB ou ENTER." + s);

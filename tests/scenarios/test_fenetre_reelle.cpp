@@ -1,0 +1,196 @@
+// The program in a real window: an X server (Xvfb), with a window manager
+// (openbox) or without one as in a kiosk session, and keys typed by xdotool as
+// a keyboard types them. What only a real keyboard and real focus show: where
+// Enter goes on the card, the question and the start-lesson box, and on a
+// focused button. Judged by the files the program writes.
+#include "core/etat.h"
+#include "outils.h"
+#include "platform/fichiers.h"
+#include "platform/texte.h"
+#include "students/eleve.h"
+
+#include <gtest/gtest.h>
+
+#ifdef __linux__
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+bool commande(const std::string& nom) {
+    return std::system(("command -v " + nom + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// A child process, ended (and waited for) with the test.
+struct Processus {
+    pid_t pid = -1;
+    Processus() = default;
+    Processus(const std::vector<std::string>& arguments, const std::string& dossier,
+              const std::vector<std::pair<std::string, std::string>>& environnement,
+              int sortie = -1) {
+        pid = ::fork();
+        if (pid == 0) {
+            ::setpgid(0, 0);
+            if (!dossier.empty() && ::chdir(dossier.c_str()) != 0) ::_exit(127);
+            for (const auto& [nom, valeur] : environnement)
+                ::setenv(nom.c_str(), valeur.c_str(), 1);
+            if (sortie < 0) {
+                const int nul = ::open("/dev/null", O_WRONLY);
+                ::dup2(nul, 1);
+                ::dup2(nul, 2);
+            }
+            std::vector<char*> v;
+            for (const std::string& a : arguments)
+                v.push_back(const_cast<char*>(a.c_str()));
+            v.push_back(nullptr);
+            ::execvp(v[0], v.data());
+            ::_exit(127);
+        }
+    }
+    Processus(Processus&& o) noexcept : pid(o.pid) { o.pid = -1; }
+    Processus& operator=(Processus&& o) noexcept {
+        std::swap(pid, o.pid);
+        return *this;
+    }
+    ~Processus() {
+        if (pid <= 0) return;
+        ::kill(-pid, SIGKILL);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+};
+
+// Xvfb on a display of its own choosing, told back through a pipe.
+struct Ecranx {
+    Processus serveur, gestionnaire;
+    std::string affichage;
+    explicit Ecranx(bool avecgestionnaire, const std::string& taille = "1024x768x24") {
+        int tube[2];
+        if (::pipe(tube) != 0) return;
+        const pid_t p = ::fork();
+        if (p == 0) {
+            ::setpgid(0, 0);
+            ::close(tube[0]);
+            const int nul = ::open("/dev/null", O_WRONLY);
+            ::dup2(nul, 1);
+            ::dup2(nul, 2);
+            const std::string fd = std::to_string(tube[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", taille.c_str(),
+                     "-nolisten", "tcp", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        serveur.pid = p;
+        ::close(tube[1]);
+        std::string n;
+        char c;
+        while (::read(tube[0], &c, 1) == 1 && c != '\n')
+            n += c;
+        ::close(tube[0]);
+        if (n.empty()) return;
+        affichage = ":" + n;
+        if (avecgestionnaire) {
+            gestionnaire = Processus({"openbox"}, "", {{"DISPLAY", affichage}});
+            std::this_thread::sleep_for(700ms);
+        }
+    }
+    // xdotool with this display; its keys reach the window that has the focus.
+    void xdotool(const std::string& arguments) const {
+        const std::string c = "DISPLAY=" + affichage + " xdotool " + arguments + " >/dev/null 2>&1";
+        EXPECT_EQ(std::system(c.c_str()), 0) << c;
+        std::this_thread::sleep_for(250ms);
+    }
+    void touches(const std::string& t) const { xdotool("type --delay 60 '" + t + "'"); }
+    void entree() const { xdotool("key Return"); }
+};
+
+// A data folder of the shipped data with the settings of a school whose
+// pupils' files are in eleves/ beside it.
+struct FenetreReelle : ::testing::TestWithParam<bool> {
+    DossierTemporaire dossier;
+    std::string donnees, eleves;
+    void SetUp() override {
+        if (!commande("Xvfb") || !commande("xdotool") || (GetParam() && !commande("openbox")))
+            GTEST_SKIP() << "Xvfb, xdotool or openbox is missing";
+        donnees = utf8(dossier.chemin) + "donnees";
+        eleves = utf8(dossier.chemin) + "eleves/";
+        fs::copy(QUADRIVEL_DATA, donnees, fs::copy_options::recursive);
+        fs::create_directories(eleves);
+    }
+    void parametres() const {
+        std::ofstream f(donnees + "/defaut", std::ios::binary);
+        f << eleves << "\r-1 \r 0 \r 0 \r 2 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n";
+    }
+    Processus lancer(const Ecranx& x) const {
+        Processus p({QUADRIVEL_PROGRAMME}, donnees,
+                    {{"DISPLAY", x.affichage}, {"QT_QPA_PLATFORM", "xcb"}});
+        // The start-up screen stays about four seconds.
+        std::this_thread::sleep_for(6s);
+        return p;
+    }
+    // The pupil's file once written (the program may still be writing it).
+    bool attendrefichier(const std::string& chemin) const {
+        for (int i = 0; i < 40 && !fs::exists(chemin); ++i)
+            std::this_thread::sleep_for(100ms);
+        return fs::exists(chemin);
+    }
+};
+
+TEST_P(FenetreReelle, EnterGoesToOkThenAsksThenOpensTheStartLessonBox) {
+    parametres();
+    Ecranx x(GetParam());
+    ASSERT_FALSE(x.affichage.empty());
+    Processus programme = lancer(x);
+    // The card, each field ended by Enter; Enter after the last name only goes
+    // to OK, and Enter on OK asks the question. A key typed over the question
+    // (the 2) is not a sequence number.
+    x.touches("5");
+    x.entree();
+    x.touches("Zoe");
+    x.entree();
+    x.touches("Roy");
+    x.entree();
+    x.entree();
+    x.touches("2");
+    // Enter on the focused "Oui": the start-lesson box takes the keyboard.
+    x.entree();
+    x.touches("1");
+    x.entree();
+    const std::string fichier = eleves + "qdr#05/" + utf8(calculernomfichier("ZOE", "ROY").nom);
+    ASSERT_TRUE(attendrefichier(fichier)) << "no registration after the whole chain";
+    std::this_thread::sleep_for(500ms);
+    std::string contenu;
+    ASSERT_TRUE(lirefichier(cp1252(fichier), contenu));
+    Etat lu;
+    ASSERT_EQ(lirecontenueleve(contenu, 0, lu), 0);
+    EXPECT_EQ(lu.numerosequence, 1); // not the 2 typed over the question
+    EXPECT_EQ(lu.prenomeleve, "ZOE");
+}
+
+TEST_P(FenetreReelle, EnterOnTheFirstUseButtonOpensTheParametersAndSavesThem) {
+    // No settings: the first-use box and its focused "Continuer".
+    Ecranx x(GetParam());
+    ASSERT_FALSE(x.affichage.empty());
+    Processus programme = lancer(x);
+    x.entree();
+    ASSERT_FALSE(fs::exists(donnees + "/defaut"));
+    // Enter walks the option groups to the folder, then to "Enregistrer", and
+    // presses it.
+    for (int i = 0; i < 8 && !fs::exists(donnees + "/defaut"); ++i)
+        x.entree();
+    EXPECT_TRUE(attendrefichier(donnees + "/defaut"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestionnaire, FenetreReelle, ::testing::Values(true, false),
+                         [](const auto& i) { return i.param ? "openbox" : "sansgestionnaire"; });
+} // namespace
+#endif
