@@ -262,6 +262,18 @@ void elevedouble() {
             etat.titre, iconeinformation);
 }
 
+bool memeeleve(const std::string& prenomlu, const std::string& nomlu, const std::string& prenomtape,
+               const std::string& nomtape) {
+    if (prenomlu == prenomtape && nomlu == nomtape) return true;
+    auto sansnouvelles = [](std::string s) {
+        std::erase_if(s, [](char c) {
+            return std::string_view("\xCB\xCF\xDC\x9F\xC6\x8C").find(c) != std::string_view::npos;
+        });
+        return s;
+    };
+    return prenomlu == sansnouvelles(prenomtape) && nomlu == sansnouvelles(nomtape);
+}
+
 void aidechoix(const std::string& mot, const std::string& pronom, const std::string& accord,
                const std::string& ajout) {
     std::string texte = "Pour choisir un" + mot + ", " + pronom + " pointer avec la souris" +

@@ -22,6 +22,13 @@ void creerdossiers();
 void trierlistes(int n);
 void groupeplein();
 void elevedouble();
+// Whether the names stored in a pupil's file are the names typed, so that a
+// pupil whose names only lead to another's file (two names can give one file
+// name) is not let into it. A file written while the name fields dropped Ë Ï Ü
+// Ÿ Æ Œ is the same pupil when the typed names, without those letters, are
+// its names.
+bool memeeleve(const std::string& prenomlu, const std::string& nomlu, const std::string& prenomtape,
+               const std::string& nomtape);
 void aidechoix(const std::string& mot, const std::string& pronom, const std::string& accord,
                const std::string& ajout);
 

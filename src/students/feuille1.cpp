@@ -494,7 +494,23 @@ void Feuille1::Commande1_clic() {
     }
     etat.dossiergroupe = dossier + separateur;
     nomfichier();
+    const std::string prenom = etat.prenomeleve, nom = etat.nomeleve;
     lireeleve(etat.fichiereleve, 0);
+    if (etat.erreurfichier == 0) {
+        if (!memeeleve(etat.prenomeleve, etat.nomeleve, prenom, nom)) {
+            // Another pupil's file: nothing of it is shown, nothing is written.
+            nouvellesession();
+            initialiseretat();
+            titrefenetre();
+            elevedouble();
+            eleve[0].focus();
+            return;
+        }
+        // Names read from a file of before the added letters: the next save
+        // writes them whole.
+        etat.prenomeleve = prenom;
+        etat.nomeleve = nom;
+    }
     titrefenetre();
 
     if (etat.erreurfichier != 0) {

@@ -156,6 +156,55 @@ TEST_F(Feuille1Ecran, KnownPupilWithASequenceResumesWhereHeStopped) {
     EXPECT_FALSE(m.infor[1]->actif());
 }
 
+TEST_F(Feuille1Ecran, NamesThatLeadToAnotherPupilsFileDoNotOpenIt) {
+    // MARIE DUPTON's names give MARIE DUPONT's file name: she is told, as for
+    // a duplicate, and neither file nor state takes anything of the other.
+    ASSERT_EQ(calculernomfichier("MARIE", "DUPTON").nom, calculernomfichier("MARIE", "DUPONT").nom);
+    const std::string chemin = ecrireeleve("5", "MARIE", "DUPONT", [](Etat& e) {
+        e.numerosequence = 3;
+        e.filelecons = "001002003";
+        e.totalnotes = 250;
+    });
+    std::string avant;
+    ASSERT_TRUE(lirefichier(chemin, avant));
+    Feuille1& f = ouvrir();
+    identifier(f, "5", "Marie", "Dupton");
+    EXPECT_TRUE(lecons.empty());
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(messages.vus[0].texte.substr(0, 30), cp1252("Dans ce groupe, un autre élève"));
+    EXPECT_TRUE(ecranouvert("Feuille1"));
+    EXPECT_EQ(focus(), f.eleve[0].widget());
+    EXPECT_EQ(etat.fichiereleve, "");
+    EXPECT_EQ(etat.sauverfichier, 0);
+    EXPECT_EQ(etat.numerosequence, -1);
+    EXPECT_FALSE(f.Cadre2.visible());
+    std::string apres;
+    ASSERT_TRUE(lirefichier(chemin, apres));
+    EXPECT_EQ(apres, avant);
+    EXPECT_EQ(listerfichiers(eleves + "qdr#05").size(), 1u);
+}
+
+TEST(EleveIdentite, TheStoredNamesMustBeTheTypedOnes) {
+    struct Cas {
+        const char *prenomlu, *nomlu, *prenom, *nom;
+        bool meme;
+    };
+    const Cas cas[] = {
+        {"MARIE", "DUPONT", "MARIE", "DUPONT", true},
+        {"MARIE", "DUPONT", "MARIE", "DUPTON", false},
+        {"MARIE", "DUPONT", "MARIE-", "DUPONT", false},
+        // Registered while the fields dropped the letters they now keep.
+        {"NOL", "ROY", "NOËL", "ROY", true},
+        {"LTITIA", "CUR", "LÆTITIA", "CŒUR", true},
+        {"NOEL", "ROY", "NOËL", "ROY", false},
+        {"NOL", "ROY", "NOEL", "ROY", false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(memeeleve(cp1252(c.prenomlu), cp1252(c.nomlu), cp1252(c.prenom), cp1252(c.nom)),
+                  c.meme)
+            << c.prenom << " " << c.nom;
+}
+
 TEST_F(Feuille1Ecran, SelfChooserGetsHisLessonsBackOnlyWhenKeptAndLeft) {
     struct Cas {
         int16_t conserver, position;
