@@ -180,6 +180,12 @@ void terminer() {
     finprogramme();
 }
 
+void arretsysteme() {
+    if (fichieraecrire()) enregistrereleve(etat.fichiereleve);
+    if (etat.affichagechange) resolution(etat.largeurecran, etat.hauteurecran);
+    finprogramme();
+}
+
 void redemarrer() {
     if (fichieraecrire()) sauvereleve(etat.fichiereleve);
     bilansession();

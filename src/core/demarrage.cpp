@@ -1,6 +1,7 @@
 #include "core/demarrage.h"
 
 #include "core/depart.h"
+#include "core/principal.h"
 #include "core/parametre.h"
 #include "core/registre.h"
 #include "engine/activites.h"
@@ -20,6 +21,7 @@ void enregistrerecrans() {
 
 int demarrerprogramme(int argc, char** argv) {
     Application application(argc, argv);
+    surarretsysteme(arretsysteme);
     enregistrerecrans();
     auto* d = static_cast<depart*>(ouvrirecran("depart"));
     if (!d->demarrer()) return 1;

@@ -30,5 +30,9 @@ void titrelecon();
 void resolution(int largeur, int hauteur);
 // Saves the pupil, shows the summary, restores the display and ends the process.
 void terminer();
+// The system ends the program (a logout, a shutdown, the desktop session
+// ending): the pupil's work is saved as the close box saves it, without the
+// boxes nobody would be there to answer, and the program ends.
+void arretsysteme();
 // "Redémarrer le logiciel".
 void redemarrer();

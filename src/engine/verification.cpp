@@ -11,6 +11,7 @@
 #include "engine/saisie.h"
 #include "platform/temps.h"
 #include "platform/texte.h"
+#include "students/eleve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,6 +210,9 @@ void findelecon() {
     }
     etat.note = 100;
     etat.typeactivite = 0;
+    // The finished lesson is kept at once: a session ended by the system
+    // before "Quitter" loses nothing.
+    if (!etat.fichiereleve.empty() && etat.sauverfichier) sauvereleve(etat.fichiereleve);
     montrercontinuer();
 }
 

@@ -1,6 +1,66 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#ifndef _WIN32
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+namespace {
+std::function<void()>& arretsysteme() {
+    static std::function<void()> f;
+    return f;
+}
+
+void arreter() {
+    if (arretsysteme()) arretsysteme()();
+}
+
+#ifndef _WIN32
+// The signal handler only writes one byte into this pair; the event loop
+// reads it and does the work.
+int tube[2] = {-1, -1};
+
+extern "C" void signalarret(int) {
+    const char c = 1;
+    [[maybe_unused]] ssize_t n = ::write(tube[1], &c, 1);
+}
+#endif
+} // namespace
+
+void surarretsysteme(std::function<void()> f) {
+    arretsysteme() = std::move(f);
+}
+
+void ecouterarretsysteme() {
+    static bool fait = false;
+    if (fait || !QCoreApplication::instance()) return;
+    fait = true;
+#ifndef _WIN32
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, tube) == 0) {
+        auto* n = new QSocketNotifier(tube[0], QSocketNotifier::Read, QCoreApplication::instance());
+        QObject::connect(n, &QSocketNotifier::activated, [] {
+            char c;
+            [[maybe_unused]] ssize_t lu = ::read(tube[0], &c, 1);
+            arreter();
+        });
+        struct sigaction a = {};
+        a.sa_handler = signalarret;
+        sigemptyset(&a.sa_mask);
+        a.sa_flags = SA_RESTART;
+        ::sigaction(SIGTERM, &a, nullptr);
+        ::sigaction(SIGHUP, &a, nullptr);
+    }
+#endif
+    if (auto* g = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QObject::connect(g, &QGuiApplication::commitDataRequest,
+                         [](QSessionManager&) { arreter(); });
+    }
+}
 
 struct Application::Impl {
     Impl(int& argc, char** argv) : app(argc, argv) {}
@@ -9,6 +69,7 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv) : impl(std::make_unique<Impl>(argc, argv)) {
     QApplication::setApplicationName("Quadrivel");
+    ecouterarretsysteme();
 }
 Application::~Application() = default;
 int Application::executer() {

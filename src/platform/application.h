@@ -1,5 +1,6 @@
 #pragma once
 // The application object: one per process, created by main.
+#include <functional>
 #include <memory>
 
 class Application {
@@ -11,3 +12,11 @@ class Application {
     struct Impl;
     std::unique_ptr<Impl> impl;
 };
+
+// What the program does when the system ends it rather than the user: a
+// termination or hang-up signal (a logout, a shutdown) or the desktop session
+// asking its programs to save. It runs on the event loop's thread, between two
+// events, never inside a signal handler. The Application listens from its
+// creation; tests may call ecouterarretsysteme themselves.
+void surarretsysteme(std::function<void()> f);
+void ecouterarretsysteme();

@@ -192,20 +192,32 @@ void lireeleve(const std::string& chemin, int nomsseulement) {
     etat.erreurfichier = lirecontenueleve(contenu, nomsseulement, etat);
 }
 
-void sauvereleve(const std::string& chemin) {
+namespace {
+bool ecrireeleve(const std::string& chemin) {
+    bool ecrit = preparerdisquette(chemin);
+    if (ecrit && !etat.prenomeleve.empty() && !etat.nomeleve.empty()) {
+        if (etat.numerosequence == 0 && etat.conserverchoix == 0) etat.filelecons.clear();
+        etat.erreurfichier = 0;
+        ecrit = ecrirefichier(chemin, contenueleve(etat));
+    }
+    return ecrit;
+}
+} // namespace
+
+bool enregistrereleve(const std::string& chemin) {
     if (!etat.listereprise.empty() && etat.leconcourante > 0) {
         // A lesson redone from the retry list is not kept half done.
         oublierleconencours();
     }
-    if (chemin.empty()) return;
+    if (chemin.empty()) return true;
+    const bool ecrit = ecrireeleve(chemin);
+    if (!ecrit) etat.erreurfichier = 1;
+    return ecrit;
+}
+
+void sauvereleve(const std::string& chemin) {
+    if (enregistrereleve(chemin)) return;
     for (;;) {
-        bool ecrit = preparerdisquette(chemin);
-        if (ecrit && !etat.prenomeleve.empty() && !etat.nomeleve.empty()) {
-            if (etat.numerosequence == 0 && etat.conserverchoix == 0) etat.filelecons.clear();
-            etat.erreurfichier = 0;
-            ecrit = ecrirefichier(chemin, contenueleve(etat));
-        }
-        if (ecrit) return;
         std::string texte = cp1252("Impossible d'écrire sur l") +
                             (estdisquette(chemin) ? "a disquette." : "e disque.");
         if (message(texte, etat.titre, iconeattention | boutonsreessayerannuler) !=
@@ -213,6 +225,7 @@ void sauvereleve(const std::string& chemin) {
             etat.erreurfichier = 1;
             return;
         }
+        if (ecrireeleve(chemin)) return;
     }
 }
 

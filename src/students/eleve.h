@@ -15,6 +15,9 @@ void lireeleve(const std::string& chemin, int nomsseulement);
 // Writes the current pupil's file (replaced atomically); asks Retry/Cancel when
 // it cannot be written.
 void sauvereleve(const std::string& chemin);
+// The same save tried once, without a question (when nobody is there to
+// answer it); false, with erreurfichier 1, when it could not be written.
+bool enregistrereleve(const std::string& chemin);
 void effacerfichier(const std::string& chemin);
 // Makes sure the students folder exists.
 void creerdossiers();

@@ -4,13 +4,18 @@
 #include "core/principal.h"
 #include "core/registre.h"
 #include "outils.h"
+#include "platform/application.h"
 #include "platform/ecran.h"
 #include "platform/evenements.h"
 #include "platform/texte.h"
+#include "students/eleve.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 TEST(Echelle, FollowsTheScreenAndItsTwipsPerPixel) {
@@ -283,4 +288,48 @@ TEST_F(Programme, QuittingSavesThePupilOnceAndEndsTheProgram) {
     std::remove((dossier.chemin + "ANNAB.MAR").c_str());
     terminer();
     EXPECT_EQ(dossier.lire("ANNAB.MAR"), "");
+}
+
+TEST_F(Programme, TheSystemEndingTheProgramSavesThePupilWithoutAskingAnything) {
+    // A logout sends SIGTERM, a closed terminal SIGHUP: the pupil's work in the
+    // middle of a lesson is saved as the close box saves it, and no box waits
+    // for an answer nobody will give.
+    creerfenetreprincipale();
+    surarretsysteme(arretsysteme);
+    ecouterarretsysteme();
+    etat.prenomeleve = "ANNE";
+    etat.nomeleve = "MARTIN";
+    etat.numerosequence = 2;
+    etat.fichiereleve = dossier.chemin + "ANNAB.MAR";
+    etat.sauverfichier = 1;
+    for (int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        std::remove((dossier.chemin + "ANNAB.MAR").c_str());
+        fins = 0;
+        etat.leconsterminees = 1;
+        etat.totalnotes = 80;
+        etat.progression = 40;
+        std::raise(signal);
+        for (int n = 0; n < 200 && fins == 0; ++n) {
+            traiterevenements();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(fins, 1);
+        Etat lu;
+        ASSERT_EQ(lirecontenueleve(dossier.lire("ANNAB.MAR"), 0, lu), 0);
+        EXPECT_EQ(lu.progression, 40);
+        EXPECT_TRUE(messages.vus.empty()); // not even the summary
+    }
+    // Nobody identified: nothing is written, the program still ends.
+    etat.fichiereleve.clear();
+    std::remove((dossier.chemin + "ANNAB.MAR").c_str());
+    fins = 0;
+    std::raise(SIGTERM);
+    for (int n = 0; n < 200 && fins == 0; ++n) {
+        traiterevenements();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(fins, 1);
+    EXPECT_EQ(dossier.lire("ANNAB.MAR"), "");
+    surarretsysteme(nullptr);
 }

@@ -195,6 +195,16 @@ TEST_F(VerificationLecon, UneLeconEntiereJusquASaNoteEtAuFichierDeLEleve) {
     EXPECT_EQ(static_cast<unsigned char>(etat.etatlecons[11]), 48 + 73);
     EXPECT_EQ(etat.lignehistorique, std::string("012") + static_cast<char>(48 + 73));
     EXPECT_EQ(etat.typeactivite, 0);
+    {
+        // Already in the pupil's file, before "Continuer": a session ended
+        // now keeps the lesson.
+        Etat lu;
+        std::string contenu;
+        ASSERT_TRUE(lirefichier(etat.fichiereleve, contenu));
+        ASSERT_EQ(lirecontenueleve(contenu, 0, lu), 0);
+        EXPECT_EQ(static_cast<unsigned char>(lu.etatlecons[11]), 48 + 73);
+        EXPECT_EQ(lu.positionfile, 1);
+    }
     // "Tu as compris assez facilement le contenu de cette leçon.": the middle in red.
     EXPECT_GT(compter(f, 3000, 5000, 6600, 5350, rouge), 100);
     EXPECT_GT(compter(f, 800, 5000, 8800, 5350, bleufonce), 100);

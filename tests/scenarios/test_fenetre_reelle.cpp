@@ -62,6 +62,21 @@ struct Processus {
         std::swap(pid, o.pid);
         return *this;
     }
+    // Sends SIGTERM, as a logout does; true when the process then ended by
+    // itself within five seconds.
+    bool terminer() {
+        if (pid <= 0) return false;
+        ::kill(pid, SIGTERM);
+        for (int i = 0; i < 100; ++i) {
+            int statut = 0;
+            if (::waitpid(pid, &statut, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(statut);
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
     ~Processus() {
         if (pid <= 0) return;
         ::kill(-pid, SIGKILL);
@@ -174,6 +189,19 @@ TEST_P(FenetreReelle, EnterGoesToOkThenAsksThenOpensTheStartLessonBox) {
     ASSERT_EQ(lirecontenueleve(contenu, 0, lu), 0);
     EXPECT_EQ(lu.numerosequence, 1); // not the 2 typed over the question
     EXPECT_EQ(lu.prenomeleve, "ZOE");
+    EXPECT_EQ(lu.itemcourant, 0);
+
+    // The first lesson has started; a logout (SIGTERM) ends the program, which
+    // saves the pupil at his item first.
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(programme.terminer());
+    ASSERT_TRUE(lirefichier(cp1252(fichier), contenu));
+    ASSERT_EQ(lirecontenueleve(contenu, 0, lu), 0);
+    // The fourth line is the item under way (reading lowers an unfinished one).
+    size_t debut = 0;
+    for (int ligne = 0; ligne < 3; ++ligne)
+        debut = contenu.find("\r\n", debut) + 2;
+    EXPECT_EQ(contenu.substr(debut, contenu.find("\r\n", debut) - debut), " 1 ");
 }
 
 TEST_P(FenetreReelle, EnterOnTheFirstUseButtonOpensTheParametersAndSavesThem) {
