@@ -245,8 +245,16 @@ void parametre::enregistrer() {
     etat.reprisedefaut = valeur(11);
     etat.inscriptionfermee = valeur(9);
     etat.tampon = etat.dossierlogiciel + "defaut";
-    ecrireparametres(etat.tampon);
-    ecrireparametres(etat.tampon + "1");
+    // A data folder the program cannot write into (read-only, full) is said:
+    // the settings hold for this session, and the manager knows why they will
+    // be asked for again.
+    for (const std::string& fichier : {etat.tampon, etat.tampon + "1"}) {
+        ecrireparametres(fichier);
+        if (etat.erreurfichier != 0) {
+            message("Impossible d'enregistrer" + s + fichier, etat.titre, iconeattention);
+            break;
+        }
+    }
 
     creerfenetreprincipale().quitter[0]->actif(true);
     fermerecran("parametre");

@@ -273,6 +273,30 @@ TEST_F(ParametreEcran, FirstUseSetsTheFolderWithoutAskingAndCreatesItLevelByLeve
     EXPECT_EQ(identifications, 4);
 }
 
+TEST_F(ParametreEcran, ASettingsFileThatCannotBeWrittenIsSaid) {
+    // A folder named like the settings file stands in the way, as a read-only
+    // data folder would; the settings still hold for the session.
+    for (const char* bloque : {"defaut", "defaut1"}) {
+        SCOPED_TRACE(bloque);
+        std::remove((dossier.chemin + "defaut").c_str());
+        std::remove((dossier.chemin + "defaut1").c_str());
+        creerdossier(dossier.chemin + bloque);
+        etat.menugestion = -99;
+        messages.vus.clear();
+        parametre& p = ouvrir();
+        choisir(p, {5});
+        p.Commande1_clic(0);
+        ASSERT_EQ(messages.vus.size(), 1u);
+        EXPECT_EQ(messages.vus[0].texte,
+                  "Impossible d'enregistrer" + etat.sautdeligne + dossier.chemin + bloque);
+        EXPECT_EQ(messages.vus[0].style, iconeattention);
+        EXPECT_EQ(etat.critere, 3);
+        suivant();
+        supprimerdossier(dossier.chemin + bloque);
+    }
+    EXPECT_EQ(identifications, 2);
+}
+
 TEST_F(ParametreEcran, EnterWalksThroughTheGroupsThenTheFolderThenSave) {
     parametre& p = ouvrir();
     // The control that has the focus in the main window, active or not.
