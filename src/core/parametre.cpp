@@ -113,7 +113,9 @@ parametre::parametre()
             option1[i] = std::make_unique<Option>(*c, texte);
             option1[i]->placer(x, bas, largeuroption, hautligne);
             option1[i]->police(policecontrole);
-            option1[i]->ontouchebas = [this, i](int& code, int) { option1_touchebas(i, code); };
+            option1[i]->ontouchebas = [this, index = i](int& code, int) {
+                option1_touchebas(index, code);
+            };
             x += largeuroption;
         }
     }
