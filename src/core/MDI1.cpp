@@ -1,6 +1,7 @@
 #include "core/MDI1.h"
 
 #include "core/etat.h"
+#include "core/gestion.h"
 #include "core/principal.h"
 #include "core/registre.h"
 #include "platform/ecran.h"
@@ -57,10 +58,18 @@ MDI1::MDI1()
                                             "Créer une sé&quence de leçons",
                                             "Modifier le me&nu des leçons",
                                             "Modifier le m&ot de passe"};
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         gestion[i] = &gestionnaire.ajouter(cp1252(entrees[i]));
+        gestion[i]->onclic = [i] { entreegestion(i); };
+    }
     infor[0] = &info.ajouter(cp1252("É&diteur"));
     infor[1] = &info.ajouter("&Guide et annexes");
+    infor[1]->onclic = guideetannexes;
+    // The learning report is opened again from its start.
+    bilan.onclic = [] {
+        fermerecran("resultat");
+        ouvrirecran("resultat");
+    };
     infor[0]->onclic = [] {
         const std::string& s = etat.sautdeligne;
         message("Pour vous informer sur nos logiciels," + s +

@@ -1,8 +1,10 @@
 #include "core/demarrage.h"
 
 #include "core/depart.h"
-#include "core/principal.h"
+#include "core/droitsacces.h"
+#include "core/motpasrep.h"
 #include "core/parametre.h"
+#include "core/principal.h"
 #include "core/registre.h"
 #include "engine/activites.h"
 #include "engine/feuille4.h"
@@ -16,6 +18,8 @@ void enregistrerecrans() {
     enregistrerecran("Feuille1", [] { return std::make_unique<Feuille1>(); });
     enregistrerecran("Feuille3", [] { return std::make_unique<Feuille3>(); });
     enregistrerecran("Feuille4", [] { return std::make_unique<Feuille4>(); });
+    enregistrerecran("motpasrep", [] { return std::make_unique<motpasrep>(); });
+    enregistrerecran("motpasse", [] { return std::make_unique<motpasse>(); });
     brancheractivites();
 }
 

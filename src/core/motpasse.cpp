@@ -125,3 +125,14 @@ void ecriremotspasse() {
     MotsPasse m{etat.droitsacces, etat.motpasseenseignant, etat.motpassegestionnaire};
     etat.erreurfichier = ecrirefichier(etat.fichiermotpasse, textemotspasse(m)) ? 0 : 1;
 }
+
+int caracteremotpasse(int c) {
+    if (c == 8) return c;
+    if (c >= 'a' && c <= 'z') c -= 32;
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : 0;
+}
+
+void effacersecret(std::string& texte) {
+    if (!texte.empty()) sodium_memzero(texte.data(), texte.size());
+    texte.clear();
+}

@@ -56,3 +56,10 @@ bool correspond(std::string_view tape, const std::string& stocke);
 // is the manager's (the manager wins when both are the same), else 0.
 int16_t niveaumotpasse(std::string_view tape, const std::string& enseignant,
                        const std::string& gestionnaire);
+
+// A typed password as the boxes take it: a letter upper-cased, A..Z and 0..9
+// kept, anything else refused (0); Backspace (8) passes.
+int caracteremotpasse(int caractere);
+// Overwrites a text that held a password before it is let go, so that no copy
+// of it stays in memory.
+void effacersecret(std::string& texte);

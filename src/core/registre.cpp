@@ -50,6 +50,10 @@ void fermerecran(const std::string& nom) {
         });
 }
 
+bool ecranenregistre(const std::string& nom) {
+    return registre().fabriques.count(nom) > 0;
+}
+
 bool ecranouvert(const std::string& nom) {
     return registre().ouverts.count(nom) > 0;
 }

@@ -24,6 +24,8 @@ Ecran* ouvrirecran(const std::string& nom);
 // over, so a screen may close itself from its own event handler.
 void fermerecran(const std::string& nom);
 bool ecranouvert(const std::string& nom);
+// Whether the program has a screen of that name (it may not be open).
+bool ecranenregistre(const std::string& nom);
 Ecran* ecran(const std::string& nom); // the open screen, or nullptr
 // Closes every open screen, and destroys them now (program end, restart).
 void fermertouslesecrans();

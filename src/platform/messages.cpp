@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -148,9 +149,13 @@ int boitemessage(const std::string& texte, const std::string& titre, int style) 
     boite.boutons[defaut].first->setFocus();
     if (boite.boutons.size() > 1) boite.echap = boite.boutons.back().first;
     boite.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window that had the keyboard gets it back when the box closes: without
+    // a window manager nobody else gives it back.
+    QPointer<QWidget> avant = QApplication::activeWindow();
     boite.show();
     boite.activateWindow();
     boite.exec();
+    if (avant) avant->activateWindow();
     return reponse;
 }
 } // namespace

@@ -4,6 +4,7 @@
 // Enter goes on the card, the question and the start-lesson box, and on a
 // focused button. Judged by the files the program writes.
 #include "core/etat.h"
+#include "core/motpasse.h"
 #include "outils.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
@@ -216,6 +217,48 @@ TEST_P(FenetreReelle, EnterOnTheFirstUseButtonOpensTheParametersAndSavesThem) {
     for (int i = 0; i < 8 && !fs::exists(donnees + "/defaut"); ++i)
         x.entree();
     EXPECT_TRUE(attendrefichier(donnees + "/defaut"));
+}
+
+TEST_P(FenetreReelle, TheRightsScreenAsksTheTeachersPasswordAndSavesWithTheKeyboard) {
+    parametres();
+    // Only a teacher password: the access rights ask for it.
+    const std::string prof = *formestockee("PROF1");
+    const std::string avant = "000000000abc000\r\n" + prof + "\r\n\r\n";
+    {
+        std::ofstream f(donnees + "/motpasse", std::ios::binary);
+        f << avant;
+    }
+    auto lu = [&] {
+        std::string c;
+        lirefichier(cp1252(donnees + "/motpasse"), c);
+        return c;
+    };
+    Ecranx x(GetParam());
+    ASSERT_FALSE(x.affichage.empty());
+    Processus programme = lancer(x);
+    // A wrong password: "Mot de passe inexact", closed by Enter, and nothing opens.
+    x.xdotool("key alt+g");
+    x.xdotool("key o");
+    x.touches("prof2");
+    x.entree();
+    x.entree();
+    // The right one, typed in small letters: the rights screen, focus on the
+    // first row's "Tous". The arrow selects "Enseignant"; Enter walks the rows,
+    // the two boxes (the teacher's showing its mask), then presses "Enregistrer".
+    x.xdotool("key alt+g");
+    x.xdotool("key o");
+    x.touches("prof1");
+    x.entree();
+    std::this_thread::sleep_for(500ms);
+    x.xdotool("key Right");
+    for (int i = 0; i < 11; ++i)
+        x.entree();
+    std::string apres;
+    for (int i = 0; i < 40 && (apres = lu()) == avant; ++i)
+        std::this_thread::sleep_for(100ms);
+    // The first row now asks for the teacher; the rows beyond the menus and the
+    // stored password are kept byte for byte.
+    EXPECT_EQ(apres, "100000000abc000\r\n" + prof + "\r\n\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestionnaire, FenetreReelle, ::testing::Values(true, false),
