@@ -196,9 +196,13 @@ namespace {
 bool ecrireeleve(const std::string& chemin) {
     bool ecrit = preparerdisquette(chemin);
     if (ecrit && !etat.prenomeleve.empty() && !etat.nomeleve.empty()) {
-        if (etat.numerosequence == 0 && etat.conserverchoix == 0) etat.filelecons.clear();
         etat.erreurfichier = 0;
+        // Lessons the pupil chose himself are not kept in his file unless the
+        // settings say so; the session's own queue goes on as it was.
+        std::string file;
+        if (etat.numerosequence == 0 && etat.conserverchoix == 0) std::swap(file, etat.filelecons);
         ecrit = ecrirefichier(chemin, contenueleve(etat));
+        if (!file.empty()) std::swap(file, etat.filelecons);
     }
     return ecrit;
 }

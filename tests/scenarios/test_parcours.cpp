@@ -360,7 +360,7 @@ TEST_F(Parcours, UnEleveQuiChoisitPrendDeuxLeconsEtJoueLaPremiere) {
     // "Continuer": the second lesson chosen comes.
     touches(p, "\r");
     traiterevenements();
-    EXPECT_TRUE(messages.vus.empty());
+    EXPECT_TRUE(messages.vus.empty()) << (messages.vus.empty() ? "" : messages.vus[0].texte);
     ASSERT_TRUE(ecranouvert("Feuille4"));
     EXPECT_EQ(etat.leconcourante, 2);
     EXPECT_EQ(etat.itemcourant, 1);
