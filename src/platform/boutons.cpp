@@ -1,0 +1,86 @@
+#include "platform/boutons.h"
+
+#include "platform/controleqt.h"
+#include "platform/qt.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+Etiquette::Etiquette(Conteneur& c, const std::string& t)
+    : Controle(c.interieur(), c.fenetre(), new QLabel) {
+    auto* l = static_cast<QLabel*>(w);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setTextFormat(Qt::PlainText);
+    texte(t);
+}
+void Etiquette::texte(const std::string& t) {
+    QString q = qtexte(t);
+    q.replace("\r\n", "\n");
+    static_cast<QLabel*>(w)->setText(q);
+}
+std::string Etiquette::texte() const {
+    QString q = static_cast<QLabel*>(w)->text();
+    q.replace("\n", "\r\n");
+    return texteprogramme(q);
+}
+void Etiquette::alignement(Alignement a) {
+    Qt::Alignment h = a == Alignement::gauche   ? Qt::AlignLeft
+                      : a == Alignement::droite ? Qt::AlignRight
+                                                : Qt::AlignHCenter;
+    auto* l = static_cast<QLabel*>(w);
+    l->setAlignment(h | (l->alignment() & Qt::AlignVertical_Mask
+                             ? l->alignment() & Qt::AlignVertical_Mask
+                             : Qt::AlignTop));
+}
+void Etiquette::milieu(bool oui) {
+    auto* l = static_cast<QLabel*>(w);
+    l->setAlignment((l->alignment() & Qt::AlignHorizontal_Mask) |
+                    (oui ? Qt::AlignVCenter : Qt::AlignTop));
+}
+void Etiquette::transparent(bool oui) {
+    w->setAutoFillBackground(!oui);
+}
+void Etiquette::bordure(bool oui) {
+    static_cast<QLabel*>(w)->setFrameStyle(oui ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+}
+
+Bouton::Bouton(Conteneur& c, const std::string& t)
+    : Controle(c.interieur(), c.fenetre(), new QPushButton) {
+    auto* b = static_cast<QPushButton*>(w);
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, relayer(onclic));
+    texte(t);
+}
+void Bouton::texte(const std::string& t) {
+    static_cast<QPushButton*>(w)->setText(qtexte(t));
+}
+std::string Bouton::texte() const {
+    return texteprogramme(static_cast<QPushButton*>(w)->text());
+}
+void Bouton::pardefaut(bool oui) {
+    static_cast<QPushButton*>(w)->setDefault(oui);
+    if (oui)
+        fenetre.boutonpardefaut(this);
+    else if (fenetre.impl->pardefaut == this)
+        fenetre.boutonpardefaut(nullptr);
+}
+
+Option::Option(Conteneur& c, const std::string& t)
+    : Controle(c.interieur(), c.fenetre(), new QRadioButton) {
+    // The round indicator grows with the screen like the text beside it.
+    int cote = std::max(13, static_cast<int>(std::lround(13 * c.fenetre().echelle())));
+    w->setStyleSheet(QString("QRadioButton::indicator { width: %1px; height: %1px; }").arg(cote));
+    QObject::connect(static_cast<QRadioButton*>(w), &QRadioButton::clicked, relayer(onclic));
+    texte(t);
+}
+void Option::texte(const std::string& t) {
+    static_cast<QRadioButton*>(w)->setText(qtexte(t));
+}
+void Option::valeur(bool oui) {
+    static_cast<QRadioButton*>(w)->setChecked(oui);
+}
+bool Option::valeur() const {
+    return static_cast<QRadioButton*>(w)->isChecked();
+}
