@@ -7,7 +7,9 @@
 #include "platform/qt.h"
 #include "platform/toile.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -87,11 +89,40 @@ int caracteretape(QKeyEvent* e) {
     auto c = static_cast<unsigned char>(s[0]);
     return c >= 32 || c == 8 ? c : 0;
 }
+
+// The window's own button (or option button) whose access key is this Alt +
+// letter, when it is shown and enabled. In the window that has the keyboard its
+// buttons' access keys come before the main window's menus: "&Annuler" of a
+// window over the identification screen is not "&Aide".
+QAbstractButton* boutonacces(QWidget* interieur, const QKeyEvent* k) {
+    if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return nullptr;
+    if (k->key() < Qt::Key_0 || k->key() > Qt::Key_Z) return nullptr;
+    const QKeySequence touche(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(k->key())));
+    for (QAbstractButton* b : interieur->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == touche)
+            return b;
+    return nullptr;
+}
+
+// An access key of the window: takes it before the toolkit's shortcuts (the
+// override) and, on the key itself, presses the button as a click does.
+bool toucheacces(QWidget* interieur, QEvent* e) {
+    if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
+    QAbstractButton* b = boutonacces(interieur, static_cast<QKeyEvent*>(e));
+    if (!b) return false;
+    e->accept();
+    if (e->type() == QEvent::KeyPress) {
+        if (b->isCheckable()) b->setFocus(Qt::ShortcutFocusReason);
+        b->click();
+    }
+    return true;
+}
 } // namespace
 
 // ---------------------------------------------------------------- a control's events
 
 bool FiltreControle::eventFilter(QObject* o, QEvent* e) {
+    if (toucheacces(fenetre->interieur(), e)) return true;
     switch (e->type()) {
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -181,6 +212,7 @@ class FiltreFenetre : public QObject {
   public:
     explicit FiltreFenetre(Fenetre* f) : QObject(f->interieur()), fenetre(f) {}
     bool eventFilter(QObject*, QEvent* e) override {
+        if (toucheacces(fenetre->interieur(), e)) return true;
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             int code = codetouche(k->key());

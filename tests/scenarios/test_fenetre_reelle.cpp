@@ -236,11 +236,13 @@ TEST_P(FenetreReelle, TheRightsScreenAsksTheTeachersPasswordAndSavesWithTheKeybo
     Ecranx x(GetParam());
     ASSERT_FALSE(x.affichage.empty());
     Processus programme = lancer(x);
-    // A wrong password: "Mot de passe inexact", closed by Enter, and nothing opens.
+    // A wrong password, then the prompt's "&Annuler" by its access key (not the
+    // main window's "&Aide"): "Mot de passe inexact", closed by Enter, and
+    // nothing opens.
     x.xdotool("key alt+g");
     x.xdotool("key o");
     x.touches("prof2");
-    x.entree();
+    x.xdotool("key alt+a");
     x.entree();
     // The right one, typed in small letters: the rights screen, focus on the
     // first row's "Tous". The arrow selects "Enseignant"; Enter walks the rows,
