@@ -1,6 +1,7 @@
 // The management entries behind their passwords: which level each entry
 // requires, the password prompt typed at with key events, the access-rights
 // screen and what it writes into the password file.
+#include "clavier.h"
 #include "core/MDI1.h"
 #include "core/droitsacces.h"
 #include "core/etat.h"
@@ -107,21 +108,6 @@ struct Gestion : ::testing::Test {
     }
     void TearDown() override { nettoyerprogramme(); }
 
-    static void taper(QWidget* w, int touche, const QString& texte = {}) {
-        QKeyEvent bas(QEvent::KeyPress, touche, Qt::NoModifier, texte);
-        QApplication::sendEvent(w, &bas);
-        QKeyEvent haut(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
-        QApplication::sendEvent(w, &haut);
-    }
-    static void ecrire(QWidget* w, const std::string& texte) {
-        for (char c : texte) {
-            int t = c >= 'a' && c <= 'z'   ? Qt::Key_A + (c - 'a')
-                    : c >= 'A' && c <= 'Z' ? Qt::Key_A + (c - 'A')
-                    : c >= '0' && c <= '9' ? Qt::Key_0 + (c - '0')
-                                           : Qt::Key_unknown;
-            taper(w, t, QString(QChar(c)));
-        }
-    }
     static QWidget* focus() { return QApplication::focusWidget(); }
     motpasrep* prompt() { return static_cast<motpasrep*>(ecran("motpasrep")); }
     // The prompt answered with the keyboard: the password, then Enter.

@@ -1,3 +1,4 @@
+#include "clavier.h"
 #include "core/MDI1.h"
 #include "core/depart.h"
 #include "core/etat.h"
@@ -69,12 +70,6 @@ struct ParametreEcran : ::testing::Test {
     static void choisir(parametre& p, std::initializer_list<int> options) {
         for (int i : options)
             p.option1[i]->valeur(true);
-    }
-    void taper(QWidget* w, int touche, const QString& texte = {}) {
-        QKeyEvent bas(QEvent::KeyPress, touche, Qt::NoModifier, texte);
-        QApplication::sendEvent(w, &bas);
-        QKeyEvent haut(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
-        QApplication::sendEvent(w, &haut);
     }
 };
 } // namespace

@@ -4,6 +4,7 @@
 // Every screen is the real one; the data folder is a temporary one holding our
 // own small lesson file, menu and sequence file and a settings file; the
 // generator is seeded and pauses are instant.
+#include "clavier.h"
 #include "core/MDI1.h"
 #include "core/demarrage.h"
 #include "core/depart.h"
@@ -80,29 +81,6 @@ struct Parcours : ::testing::Test {
         return *f;
     }
 
-    static void taper(QWidget* w, int touche, const QString& texte = {}) {
-        QKeyEvent bas(QEvent::KeyPress, touche, Qt::NoModifier, texte);
-        QApplication::sendEvent(w, &bas);
-        QKeyEvent haut(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
-        QApplication::sendEvent(w, &haut);
-    }
-    // A text typed key by key, "\r" being Enter.
-    static void ecrire(QWidget* w, const std::string& texte) {
-        for (char c : texte) {
-            int touche = Qt::Key_unknown;
-            if (c == '\r')
-                touche = Qt::Key_Return;
-            else if (c >= 'a' && c <= 'z')
-                touche = Qt::Key_A + (c - 'a');
-            else if (c >= 'A' && c <= 'Z')
-                touche = Qt::Key_A + (c - 'A');
-            else if (c >= '0' && c <= '9')
-                touche = Qt::Key_0 + (c - '0');
-            else if (c == ' ')
-                touche = Qt::Key_Space;
-            taper(w, touche, QString(QChar(c)));
-        }
-    }
     static QWidget* focus() { return QApplication::focusWidget(); }
 
     // The card filled in as a pupil does: each field ended by Enter, which

@@ -2,6 +2,7 @@
 // What the tests of the identification screen and the lesson chooser share: a
 // data folder with a lesson menu, a sequence file and lessons 1 to 16, a
 // students folder, a main window, and stand-ins for the screens they open.
+#include "clavier.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
 #include "core/registre.h"
@@ -107,27 +108,6 @@ struct EcranFeuilles : ::testing::Test {
         return chemin;
     }
 
-    static void taper(QWidget* w, int touche, const QString& texte = {}) {
-        QKeyEvent bas(QEvent::KeyPress, touche, Qt::NoModifier, texte);
-        QApplication::sendEvent(w, &bas);
-        QKeyEvent haut(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
-        QApplication::sendEvent(w, &haut);
-    }
-    // Types a text key by key into a widget.
-    static void ecrire(QWidget* w, const QString& texte) {
-        for (QChar c : texte) {
-            int touche = Qt::Key_unknown;
-            if (c >= 'a' && c <= 'z')
-                touche = Qt::Key_A + (c.unicode() - 'a');
-            else if (c >= 'A' && c <= 'Z')
-                touche = Qt::Key_A + (c.unicode() - 'A');
-            else if (c >= '0' && c <= '9')
-                touche = Qt::Key_0 + (c.unicode() - '0');
-            else if (c == ' ')
-                touche = Qt::Key_Space;
-            taper(w, touche, QString(c));
-        }
-    }
     static void cliquer(QWidget* w) { static_cast<QAbstractButton*>(w)->click(); }
     static void souris(QWidget* w, QEvent::Type type) {
         QPointF p(w->width() / 2.0, w->height() / 2.0);
