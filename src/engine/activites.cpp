@@ -1,12 +1,20 @@
 #include "engine/activites.h"
 
+#include "activities/angles.h"
+#include "activities/grille.h"
+
 Activites& activites() {
     static Activites a;
     return a;
 }
 
 // One line per activity, as each arrives.
-void brancheractivites() {}
+void brancheractivites() {
+    Activites& a = activites();
+    a.grille = activitegrille;
+    a.cliccase = cliccasegrille;
+    a.angles = activiteangles;
+}
 
 void grille(int16_t action) {
     if (activites().grille) activites().grille(action);

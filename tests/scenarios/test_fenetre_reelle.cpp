@@ -5,6 +5,7 @@
 // focused button. Judged by the files the program writes.
 #include "core/etat.h"
 #include "core/motpasse.h"
+#include "fenetrex.h"
 #include "outils.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
@@ -26,108 +27,8 @@
 
 namespace {
 namespace fs = std::filesystem;
+using namespace fenetrex;
 using namespace std::chrono_literals;
-
-bool commande(const std::string& nom) {
-    return std::system(("command -v " + nom + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// A child process, ended (and waited for) with the test.
-struct Processus {
-    pid_t pid = -1;
-    Processus() = default;
-    Processus(const std::vector<std::string>& arguments, const std::string& dossier,
-              const std::vector<std::pair<std::string, std::string>>& environnement,
-              int sortie = -1) {
-        pid = ::fork();
-        if (pid == 0) {
-            ::setpgid(0, 0);
-            if (!dossier.empty() && ::chdir(dossier.c_str()) != 0) ::_exit(127);
-            for (const auto& [nom, valeur] : environnement)
-                ::setenv(nom.c_str(), valeur.c_str(), 1);
-            if (sortie < 0) {
-                const int nul = ::open("/dev/null", O_WRONLY);
-                ::dup2(nul, 1);
-                ::dup2(nul, 2);
-            }
-            std::vector<char*> v;
-            for (const std::string& a : arguments)
-                v.push_back(const_cast<char*>(a.c_str()));
-            v.push_back(nullptr);
-            ::execvp(v[0], v.data());
-            ::_exit(127);
-        }
-    }
-    Processus(Processus&& o) noexcept : pid(o.pid) { o.pid = -1; }
-    Processus& operator=(Processus&& o) noexcept {
-        std::swap(pid, o.pid);
-        return *this;
-    }
-    // Sends SIGTERM, as a logout does; true when the process then ended by
-    // itself within five seconds.
-    bool terminer() {
-        if (pid <= 0) return false;
-        ::kill(pid, SIGTERM);
-        for (int i = 0; i < 100; ++i) {
-            int statut = 0;
-            if (::waitpid(pid, &statut, WNOHANG) == pid) {
-                pid = -1;
-                return WIFEXITED(statut);
-            }
-            std::this_thread::sleep_for(50ms);
-        }
-        return false;
-    }
-    ~Processus() {
-        if (pid <= 0) return;
-        ::kill(-pid, SIGKILL);
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
-};
-
-// Xvfb on a display of its own choosing, told back through a pipe.
-struct Ecranx {
-    Processus serveur, gestionnaire;
-    std::string affichage;
-    explicit Ecranx(bool avecgestionnaire, const std::string& taille = "1024x768x24") {
-        int tube[2];
-        if (::pipe(tube) != 0) return;
-        const pid_t p = ::fork();
-        if (p == 0) {
-            ::setpgid(0, 0);
-            ::close(tube[0]);
-            const int nul = ::open("/dev/null", O_WRONLY);
-            ::dup2(nul, 1);
-            ::dup2(nul, 2);
-            const std::string fd = std::to_string(tube[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", taille.c_str(),
-                     "-nolisten", "tcp", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        serveur.pid = p;
-        ::close(tube[1]);
-        std::string n;
-        char c;
-        while (::read(tube[0], &c, 1) == 1 && c != '\n')
-            n += c;
-        ::close(tube[0]);
-        if (n.empty()) return;
-        affichage = ":" + n;
-        if (avecgestionnaire) {
-            gestionnaire = Processus({"openbox"}, "", {{"DISPLAY", affichage}});
-            std::this_thread::sleep_for(700ms);
-        }
-    }
-    // xdotool with this display; its keys reach the window that has the focus.
-    void xdotool(const std::string& arguments) const {
-        const std::string c = "DISPLAY=" + affichage + " xdotool " + arguments + " >/dev/null 2>&1";
-        EXPECT_EQ(std::system(c.c_str()), 0) << c;
-        std::this_thread::sleep_for(250ms);
-    }
-    void touches(const std::string& t) const { xdotool("type --delay 60 '" + t + "'"); }
-    void entree() const { xdotool("key Return"); }
-};
 
 // A data folder of the shipped data with the settings of a school whose
 // pupils' files are in eleves/ beside it.

@@ -1,0 +1,3 @@
+#include "activities/angles.h"
+
+void activiteangles(int16_t) {}
