@@ -12,7 +12,7 @@ struct Etat {
     int16_t dernieretouche = 0; // last key handled by the player
     int16_t typeactivite = 0;   // what the player's "Continuer" does next
     int16_t nombrechoisi = 0;
-    int16_t dernierchoix = 0; // last field check: 1 valid, 0 not
+    int16_t dernierchoix = 0; // registrations listed for the report - 1; the card: 1 field valid
     int16_t typeaide = 0;
     std::string dossiergroupe; // current group folder, ends with the separator
     float echelle = 0;         // display scale, 1 to 3.2
@@ -76,6 +76,9 @@ struct Etat {
     std::string dossierlogiciel; // the data folder, ends with the separator
     std::string dossiereleves;
     std::array<std::string, 51> listenoms;
+    // Which registrations of listefichiers are chosen for the learning report
+    // (indexes 0 to dernierchoix), as the registration screen's list shows them.
+    std::array<bool, 51> choixinscriptions{};
     int16_t bilanpossible = 0;
     int16_t menuaccessible = 0;
     int16_t inscriptionfermee = 0;

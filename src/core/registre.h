@@ -12,7 +12,15 @@ class Ecran {
     virtual ~Ecran() = default;
     // Called when the screen is closed, before it is destroyed: hide it at once.
     virtual void cacher() {}
+    // A request from another screen, which cannot call this one directly (the
+    // learning report asks the registration screen for another group, say).
+    // The codes are below; a screen ignores those that are not its own.
+    virtual void demande(int) {}
 };
+
+// Requests to the registration screen from the learning report.
+inline constexpr int demandeautregroupe = 1;        // back to choosing a group
+inline constexpr int demandeautresinscriptions = 2; // choices cleared, the list focused
 
 using FabriqueEcran = std::function<std::unique_ptr<Ecran>()>;
 
