@@ -82,24 +82,5 @@ class Feuille1 : public Ecran {
     double largeurdesign(const std::string& texte, const Police& p);
 };
 
-// A character typed in a name field, as the field takes it: accented small
-// letters become their capitals, other letters upper case; 0 when refused. So
-// names hold A..Z, 0..9, blank, apostrophe, hyphen and the accented capitals
-// of French (ÂÀÉÈÊÎÔÛÙÇ ËÏÜŸÆŒ). A blank is refused at the start of the field (vide).
-int caracterenom(int caractere, bool vide);
-// A text pasted into a name field (or the group field, chiffres), kept to what
-// typing would have given.
-std::string filtrernom(std::string_view texte);
-std::string filtrerchiffres(std::string_view texte);
-
-// One line of the sequence list: its place (design units) and its text.
-struct LigneSequence {
-    double x, y;
-    std::string texte;
-};
-// The listed sequences of the 800 bytes of titles: "  3 : Fractions" ...;
-// sequencemax gets the highest titled sequence (0 when none).
-std::vector<LigneSequence> lignessequences(std::string_view titres, int& sequencemax);
-
 // "Aide" while the identification screen is up.
 void aideidentification();

@@ -1,4 +1,5 @@
 #include "students/feuille1.h"
+#include "students/fiche.h"
 
 #include "students/sequences.h"
 #include "test_feuilles.h"
