@@ -34,9 +34,10 @@ inline void ecrire(QWidget* w, const QString& texte) {
         taper(w, touche, QString(c));
     }
 }
+// Texts of the tests' sources are UTF-8.
 inline void ecrire(QWidget* w, const std::string& texte) {
-    ecrire(w, QString::fromLatin1(texte));
+    ecrire(w, QString::fromUtf8(texte));
 }
 inline void ecrire(QWidget* w, const char* texte) {
-    ecrire(w, QString::fromLatin1(texte));
+    ecrire(w, QString::fromUtf8(texte));
 }

@@ -1,5 +1,6 @@
 #include "core/demarrage.h"
 
+#include "admin/inscription.h"
 #include "core/depart.h"
 #include "core/droitsacces.h"
 #include "core/motpasrep.h"
@@ -20,6 +21,7 @@ void enregistrerecrans() {
     enregistrerecran("Feuille4", [] { return std::make_unique<Feuille4>(); });
     enregistrerecran("motpasrep", [] { return std::make_unique<motpasrep>(); });
     enregistrerecran("motpasse", [] { return std::make_unique<motpasse>(); });
+    enregistrerecran("inscription", [] { return std::make_unique<inscription>(); });
     brancheractivites();
 }
 

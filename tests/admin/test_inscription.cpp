@@ -1,0 +1,403 @@
+// The registration screen in its four modes, typed at with key events, and the
+// registrations on disk it works on: what it writes, moves and deletes, and
+// what it must leave alone.
+#include "admin/inscription.h"
+#include "admin/inscriptions.h"
+#include "students/test_feuilles.h"
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+namespace {
+using namespace std::chrono_literals;
+
+// ---------------------------------------------------------------- on disk
+
+TEST(InscriptionsChamps, EachFieldSaysWhatToWrite) {
+    // Sequences 0, 1, 2 and 5 have titles.
+    const std::string valides = std::string(1, '\0') + "\x01\x02\x05";
+    struct Cas {
+        int champ;
+        const char* texte;
+        const char* message; // "" accepted
+    };
+    const Cas cas[] = {
+        {0, "", "Écrire le numéro du groupe."},
+        {0, "  ", "Écrire le numéro du groupe."},
+        {0, "7", ""},
+        {1, "A", "Écrire le prénom de l'élève."},
+        {1, " A ", "Écrire le prénom de l'élève."},
+        {1, "AL", ""},
+        {2, "B", "Écrire le nom de l'élève."},
+        {2, "BO", ""},
+        {3, "", "Écrire  le numéro d'une séquence de leçons."},
+        {3, "0", ""},
+        {3, "5", ""},
+        {3, "3", "Écrire un des numéros ci-dessus.\r\nLa séquence 3 n'existe pas."},
+        {3, "33", "Écrire un des numéros ci-dessus.\r\nLa séquence 33 n'existe pas."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.champ) + " '" + c.texte + "'");
+        EXPECT_EQ(messagechamp(c.champ, c.texte, valides), cp1252(c.message));
+    }
+}
+
+struct Disque : ::testing::Test {
+    DossierTemporaire dossier;
+    std::string eleves;
+    void SetUp() override {
+        eleves = dossier.chemin + "eleves" + separateur;
+        creerdossier(eleves);
+    }
+    std::string groupe(int g) {
+        const std::string d = eleves + nomdossiergroupe(std::to_string(g)) + separateur;
+        creerdossier(d);
+        return d;
+    }
+    std::string eleve(const std::string& d, const std::string& prenom, const std::string& nom) {
+        Etat e;
+        e.prenomeleve = prenom;
+        e.nomeleve = nom;
+        e.etatlecons.assign(505, '#');
+        const std::string chemin = d + calculernomfichier(prenom, nom).nom;
+        ecrirefichier(chemin, contenueleve(e));
+        return chemin;
+    }
+};
+
+TEST_F(Disque, EmptyGroupFoldersGoAtTheNextSweep) {
+    groupe(3);
+    eleve(groupe(7), "ANNE", "MARTIN");
+    const std::string autre = groupe(12);
+    dossier.ecrire("eleves/qdr#12/notes.txt", "à garder");
+    EXPECT_EQ(balayergroupes(eleves), (std::vector<int>{7, 12}));
+    EXPECT_FALSE(existedossier(eleves + "qdr#03"));
+    EXPECT_TRUE(existedossier(autre));
+}
+
+TEST_F(Disque, AGroupListsItsPupilsAndSkipsWhatIsNoPupil) {
+    const std::string d = groupe(7);
+    eleve(d, "ZOE", "ROY");
+    eleve(d, "ANNE", "MARTIN");
+    dossier.ecrire("eleves/qdr#07/.cache", "x");
+    dossier.ecrire("eleves/qdr#07/VIDE.TXT", "\r\n\r\n");
+    const std::vector<Inscription> l = lireinscriptions(d, 51);
+    ASSERT_EQ(l.size(), 2u);
+    std::vector<std::string> noms = {l[0].nom, l[1].nom};
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (std::vector<std::string>{"MARTIN ANNE", "ROY ZOE"}));
+    EXPECT_EQ(lireinscriptions(d, 1).size(), 1u);
+    EXPECT_TRUE(lireinscriptions(eleves + "qdr#55" + separateur, 51).empty());
+}
+
+TEST_F(Disque, DeletingAGroupDeletesOnlyItsPupilsFiles) {
+    const std::string d = groupe(7);
+    const std::string anne = eleve(d, "ANNE", "MARTIN");
+    // Not the program's: another name, or the name of other names.
+    dossier.ecrire("eleves/qdr#07/notes.txt", "à garder");
+    const std::string intrus = d + calculernomfichier("ZOE", "ROY").nom;
+    {
+        Etat e;
+        e.prenomeleve = "PAUL";
+        e.nomeleve = "DURAND";
+        ecrirefichier(intrus, contenueleve(e));
+    }
+    EXPECT_TRUE(supprimergroupe(d));
+    EXPECT_FALSE(ouvrable(anne));
+    EXPECT_TRUE(ouvrable(d + "notes.txt"));
+    EXPECT_TRUE(ouvrable(intrus));
+    EXPECT_TRUE(existedossier(d));
+    // A group of pupils only goes with its folder.
+    const std::string g = groupe(8);
+    eleve(g, "LÉO", "BLANC");
+    EXPECT_TRUE(supprimergroupe(g));
+    EXPECT_FALSE(existedossier(eleves + "qdr#08"));
+}
+
+// ---------------------------------------------------------------- the screen
+
+struct Inscriptions : EcranFeuilles {
+    int identifications = 0;
+    std::vector<int> demandes;
+
+    void SetUp() override {
+        EcranFeuilles::SetUp();
+        enregistrerecran("inscription", [] { return std::make_unique<inscription>(); });
+        enregistrerecran("Feuille1", [this] {
+            ++identifications;
+            return std::make_unique<Bidon>();
+        });
+    }
+    static void patienter() {
+        for (int i = 0; i < 4; ++i) {
+            std::this_thread::sleep_for(3ms);
+            traiterevenements();
+        }
+    }
+    inscription& ouvrir(int mode) {
+        etat.menugestion = static_cast<int16_t>(mode);
+        ouvrirecran("inscription");
+        patienter();
+        return *static_cast<inscription*>(ecran("inscription"));
+    }
+    // A group typed and read with Enter (the default "&OK").
+    void groupe(inscription& s, const std::string& g) {
+        EXPECT_EQ(focus(), s.eleve[0].widget());
+        ecrire(focus(), g + "\r");
+        patienter();
+    }
+    // A card typed as a teacher does: each field ended by Enter, which after
+    // the sequence goes to the option, then to "Inscription suivante", which
+    // Enter presses.
+    void carte(inscription& s, const std::string& prenom, const std::string& nom,
+               const std::string& sequence) {
+        (void)s;
+        ecrire(focus(), prenom + "\r");
+        ecrire(focus(), nom + "\r");
+        ecrire(focus(), sequence + "\r");
+        ecrire(focus(), "\r");
+        ecrire(focus(), "\r");
+        patienter();
+    }
+    std::string dossiergroupe(int g) {
+        return eleves + nomdossiergroupe(std::to_string(g)) + separateur;
+    }
+    Etat lu(const std::string& chemin) {
+        std::string c;
+        Etat e;
+        EXPECT_TRUE(lirefichier(chemin, c)) << chemin;
+        lirecontenueleve(c, 0, e);
+        return e;
+    }
+};
+
+TEST_F(Inscriptions, ATeacherRegistersPupilsWithTheKeyboard) {
+    inscription& s = ouvrir(0);
+    EXPECT_TRUE(s.Commande1.actif()); // a new group can be typed even with none
+    groupe(s, "7");
+    EXPECT_EQ(focus(), s.eleve[1].widget());
+    EXPECT_EQ(s.Etiquette5.texte(), cp1252("Fiche d'inscription #1"));
+
+    // Small letters and accents become capitals; sequence 1 gives its queue.
+    carte(s, "élodie", "martin", "1");
+    const std::string elodie =
+        dossiergroupe(7) + calculernomfichier(cp1252("ÉLODIE"), "MARTIN").nom;
+    Etat e = lu(elodie);
+    EXPECT_EQ(e.prenomeleve, cp1252("ÉLODIE"));
+    EXPECT_EQ(e.numerosequence, 1);
+    EXPECT_FALSE(e.filelecons.empty());
+    EXPECT_EQ(e.etatlecons, std::string(505, '#'));
+    EXPECT_EQ(s.Etiquette5.texte(), cp1252("Fiche d'inscription #2"));
+    EXPECT_EQ(focus(), s.eleve[1].widget());
+
+    // A one-letter name is refused at its field; sequence 33 too; then 0.
+    ecrire(focus(), "z\r");
+    EXPECT_EQ(textes(), std::vector<std::string>{cp1252("Écrire le prénom de l'élève.")});
+    EXPECT_EQ(focus(), s.eleve[1].widget());
+    for (const char* t : {"oe\r", "roy\r", "33\r"})
+        ecrire(focus(), t);
+    ASSERT_EQ(textes().size(), 1u);
+    EXPECT_EQ(focus(), s.eleve[3].widget());
+    taper(focus(), Qt::Key_Backspace, "\b");
+    taper(focus(), Qt::Key_Backspace, "\b");
+    for (const char* t : {"0\r", "\r", "\r"})
+        ecrire(focus(), t);
+    patienter();
+    EXPECT_TRUE(textes().empty());
+    EXPECT_EQ(lu(dossiergroupe(7) + calculernomfichier("ZOE", "ROY").nom).numerosequence, 0);
+
+    // The same names again: the duplicate message, nothing written; with a
+    // digit added, registered.
+    carte(s, "zoe", "roy", "0");
+    EXPECT_EQ(textes().size(), 1u);
+    EXPECT_EQ(listerfichiers(dossiergroupe(7)).size(), 2u);
+    EXPECT_EQ(focus(), s.eleve[1].widget());
+    s.eleve[1].texte("ZOE2");
+    s.Commande3_clic(0);
+    patienter();
+    EXPECT_EQ(listerfichiers(dossiergroupe(7)).size(), 3u);
+    EXPECT_EQ(s.Liste1.nombre(), 3);
+
+    // "Changer de groupe" with an empty card saves nothing and says nothing.
+    s.Commande3_clic(2);
+    patienter();
+    EXPECT_TRUE(textes().empty());
+    EXPECT_EQ(focus(), s.eleve[0].widget());
+    EXPECT_EQ(listerfichiers(dossiergroupe(7)).size(), 3u);
+}
+
+TEST_F(Inscriptions, AFullGroupTakesNoOneMore) {
+    // 39 pupils whose names give 39 file names.
+    std::set<std::string> noms;
+    for (int i = 0; noms.size() < 39; ++i) {
+        const std::string prenom = std::string(1, static_cast<char>('A' + i % 26)) + "LIX",
+                          nom = std::string(1, static_cast<char>('B' + i / 26)) + "ERT";
+        if (noms.insert(calculernomfichier(prenom, nom).nom).second)
+            ecrireeleve("7", prenom, nom, [](Etat&) {});
+    }
+    inscription& s = ouvrir(0);
+    groupe(s, "7");
+    carte(s, "anne", "martin", "0"); // the 40th
+    EXPECT_EQ(textes(), std::vector<std::string>{"Le groupe 7 contient 40 utilisateurs.\r\n"
+                                                 "Choisir un autre groupe."});
+    EXPECT_EQ(focus(), s.eleve[0].widget()); // back to the groups
+    EXPECT_TRUE(s.Commande1.actif());
+    groupe(s, "7");
+    EXPECT_EQ(textes().size(), 1u);
+    EXPECT_EQ(focus(), s.eleve[0].widget());
+    EXPECT_EQ(listerfichiers(dossiergroupe(7)).size(), 40u);
+}
+
+TEST_F(Inscriptions, WithNoGroupNothingCanBeReadButANewGroupCanBeMade) {
+    for (int mode : {1, 2, 3}) {
+        inscription& s = ouvrir(mode);
+        EXPECT_FALSE(s.Commande1.actif()) << mode;
+        EXPECT_TRUE(s.Commande2.actif());
+        s.Commande2_clic();
+        patienter();
+        EXPECT_FALSE(ecranouvert("inscription"));
+    }
+    // An empty group folder left by register mode goes at the next drawing.
+    inscription& s = ouvrir(0);
+    groupe(s, "4");
+    EXPECT_TRUE(existedossier(eleves + "qdr#04"));
+    s.Commande3_clic(2);
+    patienter();
+    EXPECT_FALSE(existedossier(eleves + "qdr#04"));
+}
+
+TEST_F(Inscriptions, CorrectingARegistrationKeepsItsResults) {
+    const std::string ancien = ecrireeleve("7", "ANNE", "MARTIN", [](Etat& e) {
+        e.etatlecons[1] = static_cast<char>(148);
+        e.lignehistorique = "001d";
+        e.numerosequence = 1;
+        e.reprisepermise = -1;
+    });
+    ecrireeleve("7", "ZOE", "ROY", [](Etat&) {});
+    inscription& s = ouvrir(1);
+    groupe(s, "7");
+    EXPECT_EQ(focus(), s.Liste2.widget());
+    ASSERT_EQ(s.Liste2.nombre(), 2);
+    EXPECT_EQ(s.Liste2.element(0), "MARTIN ANNE");
+
+    struct Cas {
+        const char *prenom, *nom;
+        bool reprise;
+        bool deplace; // the file name changes
+    };
+    const Cas cas[] = {
+        {"ANNE", "MARTIN", false, false},       // only the retry option: same file
+        {"ANNE", "MARTIN-DURAND", false, true}, // a new name: the file moves
+        {"ANNE", "MARTIN DURAND", true, false}, // a blank for the hyphen: same file
+    };
+    std::string chemin = ancien;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        s.Liste2.indexliste(0);
+        s.Commande4_clic(0);
+        EXPECT_EQ(focus(), s.eleve[1].widget());
+        s.eleve[2].texte(c.nom);
+        s.Option1[c.reprise ? 0 : 1].valeur(true);
+        s.Commande3_clic(0);
+        patienter();
+        EXPECT_TRUE(textes().empty());
+        const std::string nouveau =
+            dossiergroupe(7) + calculernomfichier(c.prenom, cp1252(c.nom)).nom;
+        EXPECT_EQ(nouveau != chemin, c.deplace);
+        EXPECT_EQ(ouvrable(chemin), !c.deplace);
+        const Etat e = lu(nouveau);
+        EXPECT_EQ(e.nomeleve, c.nom);
+        EXPECT_EQ(e.reprisepermise != 0, c.reprise);
+        EXPECT_EQ(static_cast<unsigned char>(e.etatlecons[1]), 148);
+        EXPECT_EQ(e.lignehistorique, "001d");
+        chemin = nouveau;
+        EXPECT_EQ(focus(), s.Liste2.widget());
+    }
+    EXPECT_EQ(listerfichiers(dossiergroupe(7)).size(), 2u);
+
+    // Renamed as the other pupil: the duplicate message, nothing changes.
+    s.Liste2.indexliste(0);
+    s.Commande4_clic(0);
+    s.eleve[1].texte("ZOE");
+    s.eleve[2].texte("ROY");
+    s.Commande3_clic(0);
+    EXPECT_EQ(textes().size(), 1u);
+    EXPECT_TRUE(ouvrable(chemin));
+    EXPECT_EQ(lu(dossiergroupe(7) + calculernomfichier("ZOE", "ROY").nom).prenomeleve, "ZOE");
+}
+
+TEST_F(Inscriptions, DeletingChosenRegistrationsAndEveryGroup) {
+    const std::string a = ecrireeleve("7", "ANNE", "MARTIN", [](Etat&) {});
+    const std::string b = ecrireeleve("7", "ZOE", "ROY", [](Etat&) {});
+    const std::string c = ecrireeleve("9", "LEO", "BLANC", [](Etat&) {});
+    dossier.ecrire("ELEVES/qdr#09/notes.txt", "à garder");
+
+    // The teacher's password: every group may not be deleted.
+    etat.accesaccorde = 1;
+    inscription& s = ouvrir(2);
+    EXPECT_FALSE(s.Commande4[0].actif());
+    groupe(s, "7");
+    EXPECT_EQ(focus(), s.Liste3.widget());
+    // Nothing chosen: the help; then ROY chosen, and Yes.
+    s.Commande3_clic(0);
+    EXPECT_EQ(textes().size(), 1u);
+    s.Liste3.choisir(1, true);
+    messages.reponses.push_back(reponseoui);
+    s.Commande3_clic(0);
+    EXPECT_FALSE(ouvrable(b));
+    EXPECT_TRUE(ouvrable(a));
+    EXPECT_EQ(s.Liste3.nombre(), 1);
+    EXPECT_EQ(s.Liste3.element(0), "MARTIN ANNE");
+    s.Commande3_clic(3);
+    patienter();
+    EXPECT_FALSE(ecranouvert("inscription"));
+
+    // The manager's: every group goes, but not what a school left there.
+    etat.accesaccorde = 2;
+    inscription& t = ouvrir(2);
+    ASSERT_TRUE(t.Commande4[0].actif());
+    textes();
+    messages.reponses.push_back(reponseoui);
+    t.Commande4_clic(0);
+    patienter();
+    EXPECT_FALSE(ouvrable(a));
+    EXPECT_FALSE(ouvrable(c));
+    EXPECT_FALSE(existedossier(eleves + "qdr#07"));
+    EXPECT_TRUE(ouvrable(dossiergroupe(9) + "notes.txt"));
+}
+
+TEST_F(Inscriptions, ChosenRegistrationsGoToTheReport) {
+    ecrireeleve("7", "ANNE", "MARTIN", [](Etat&) {});
+    ecrireeleve("7", "ZOE", "ROY", [](Etat&) {});
+    ecrireeleve("7", "LEO", "BLANC", [](Etat&) {});
+    inscription& s = ouvrir(3);
+    groupe(s, "7");
+    ASSERT_EQ(s.Liste3.nombre(), 3);
+    EXPECT_EQ(s.Liste3.element(0), "BLANC LEO");
+    s.Liste3.choisir(0, true);
+    s.Liste3.choisir(2, true);
+    s.Commande3_clic(0);
+    EXPECT_EQ(bilans, 1);
+    EXPECT_EQ(etat.bilaneleve, 0);
+    EXPECT_EQ(etat.nombrechoisi, 2);
+    EXPECT_EQ(etat.dernierchoix, 2);
+    EXPECT_TRUE(etat.choixinscriptions[0]);
+    EXPECT_FALSE(etat.choixinscriptions[1]);
+    EXPECT_TRUE(etat.choixinscriptions[2]);
+    EXPECT_EQ(etat.listefichiers[2], dossiergroupe(7) + calculernomfichier("ZOE", "ROY").nom);
+    // The report asks for other registrations: none is chosen any more.
+    s.demande(demandeautresinscriptions);
+    EXPECT_FALSE(s.Liste3.choisi(0));
+    EXPECT_EQ(focus(), s.Liste3.widget());
+    // The whole group.
+    fermerecran("resultat");
+    s.Commande3_clic(1);
+    EXPECT_EQ(etat.nombrechoisi, 3);
+    // And back to the groups.
+    s.demande(demandeautregroupe);
+    patienter();
+    EXPECT_EQ(focus(), s.eleve[0].widget());
+    EXPECT_EQ(s.Liste3.nombre(), 0);
+}
+} // namespace
