@@ -127,7 +127,8 @@ inscription::inscription()
         Commande4[1].placer(2040, 6230, 1800, 380);
     } else {
         Commande4[0].texte("Supprimer tous les groupes");
-        Commande4[0].placer(7050, 1900, 2300, 400);
+        Commande4[0].placer(7040, 1900, 2320, 400);
+        Commande4[0].police(policepetite);
         Commande4[1].visible(false);
     }
     Commande4[0].visible(mode == 1 || mode == 2);
@@ -178,8 +179,9 @@ inscription::inscription()
         o.couleurfond(sarcelle);
         o.couleurtexte(blanc);
     }
-    for (Bouton* b : {&Commande1, &Commande2, &Commande4[0], &Commande4[1]})
+    for (Bouton* b : {&Commande1, &Commande2, &Commande4[1]})
         b->police(policeform);
+    if (mode == 1) Commande4[0].police(policeform);
     for (Bouton& b : Commande3)
         b.police(carte ? policepetite : policeform);
     for (Liste* l : {&Liste1, &Liste2, &Liste3})
