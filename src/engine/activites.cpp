@@ -2,6 +2,7 @@
 
 #include "activities/angles.h"
 #include "activities/grille.h"
+#include "activities/volume.h"
 
 Activites& activites() {
     static Activites a;
@@ -14,6 +15,7 @@ void brancheractivites() {
     a.grille = activitegrille;
     a.cliccase = cliccasegrille;
     a.angles = activiteangles;
+    a.volume1 = activitevolume;
 }
 
 void grille(int16_t action) {

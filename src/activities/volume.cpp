@@ -1,0 +1,3 @@
+#include "activities/volume.h"
+
+void activitevolume() {}
