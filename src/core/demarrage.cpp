@@ -7,6 +7,7 @@
 #include "core/parametre.h"
 #include "core/principal.h"
 #include "core/registre.h"
+#include "docs/documents.h"
 #include "engine/activites.h"
 #include "engine/feuille4.h"
 #include "platform/application.h"
@@ -22,6 +23,7 @@ void enregistrerecrans() {
     enregistrerecran("motpasrep", [] { return std::make_unique<motpasrep>(); });
     enregistrerecran("motpasse", [] { return std::make_unique<motpasse>(); });
     enregistrerecran("inscription", [] { return std::make_unique<inscription>(); });
+    enregistrerdocuments();
     brancheractivites();
 }
 

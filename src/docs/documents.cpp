@@ -1,0 +1,3 @@
+#include "docs/documents.h"
+
+void enregistrerdocuments() {}
