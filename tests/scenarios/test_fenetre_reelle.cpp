@@ -164,6 +164,77 @@ TEST_P(FenetreReelle, TheRightsScreenAsksTheTeachersPasswordAndSavesWithTheKeybo
     EXPECT_EQ(apres, "100000000abc000\r\n" + prof + "\r\n\r\n");
 }
 
+TEST_P(FenetreReelle, ATeacherRegistersCorrectsAndDeletesWithTheKeyboard) {
+    parametres();
+    Ecranx x(GetParam());
+    ASSERT_FALSE(x.affichage.empty());
+    Processus programme = lancer(x);
+    const std::string groupe = eleves + "qdr#07/";
+    auto fichier = [&](const char* prenom, const char* nom) {
+        return groupe + utf8(calculernomfichier(cp1252(prenom), cp1252(nom)).nom);
+    };
+    auto lu = [&](const std::string& chemin) {
+        std::string c;
+        Etat e;
+        if (lirefichier(cp1252(chemin), c)) lirecontenueleve(c, 0, e);
+        return e;
+    };
+    // Three pupils in group 7, the first given sequence 1: each field ended by
+    // Enter, which after the sequence goes to the option, then to "Inscription
+    // suivante", which Enter presses.
+    x.xdotool("key alt+g");
+    x.xdotool("key i");
+    x.touches("7");
+    x.entree();
+    for (const char* carte : {"anne martin 1", "zoe roy 0", "leo blanc 0"}) {
+        std::string c = carte;
+        for (size_t debut = 0; debut <= c.size();) {
+            const size_t fin = std::min(c.find(' ', debut), c.size());
+            x.touches(c.substr(debut, fin - debut));
+            x.entree();
+            debut = fin + 1;
+        }
+        x.entree();
+        x.entree();
+    }
+    x.xdotool("key alt+q");
+    ASSERT_TRUE(attendrefichier(fichier("LEO", "BLANC")));
+    EXPECT_EQ(lu(fichier("ANNE", "MARTIN")).numerosequence, 1);
+    EXPECT_EQ(lu(fichier("ZOE", "ROY")).numerosequence, 0);
+
+    // Anne's last name corrected: her file moves, with her sequence.
+    x.xdotool("key alt+g");
+    x.xdotool("key m");
+    x.touches("7");
+    x.entree();
+    x.touches("m"); // the list goes to MARTIN ANNE
+    x.entree();     // "Choisir"
+    x.entree();     // from the first name to the last name
+    x.xdotool("key ctrl+a");
+    x.touches("martin-durand");
+    for (int i = 0; i < 4; ++i) // to the sequence, the option, "Choisir un autre nom", pressed
+        x.entree();
+    x.xdotool("key alt+a"); // "Annuler": back to the groups
+    x.xdotool("key alt+q");
+    ASSERT_TRUE(attendrefichier(fichier("ANNE", "MARTIN-DURAND")));
+    EXPECT_FALSE(fs::exists(fichier("ANNE", "MARTIN")));
+    EXPECT_EQ(lu(fichier("ANNE", "MARTIN-DURAND")).numerosequence, 1);
+
+    // Zoé's registration deleted: her initial chooses her, then Yes.
+    x.xdotool("key alt+g");
+    x.xdotool("key s");
+    x.touches("7");
+    x.entree();
+    x.touches("r");
+    x.xdotool("key alt+s");
+    x.entree(); // "Oui"
+    for (int i = 0; i < 20 && fs::exists(fichier("ZOE", "ROY")); ++i)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(fs::exists(fichier("ZOE", "ROY")));
+    EXPECT_TRUE(fs::exists(fichier("LEO", "BLANC")));
+    EXPECT_TRUE(fs::exists(fichier("ANNE", "MARTIN-DURAND")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Gestionnaire, FenetreReelle, ::testing::Values(true, false),
                          [](const auto& i) { return i.param ? "openbox" : "sansgestionnaire"; });
 } // namespace
