@@ -25,6 +25,7 @@ const char* nomactivite(Activite a) {
 // Connecting an activity to the player adds its line here.
 const std::set<Activite> activitesjouees = {
     Activite::probleme,
+    Activite::grille,
 };
 
 // The lesson's code first (301..700 guided problems, 701..799 angles), else the
