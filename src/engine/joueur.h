@@ -64,6 +64,10 @@ struct Joueur {
     int16_t itemavantdernier = 0;
     // Picture numbers or grid positions read from démarche 1 (entries 1..20).
     std::array<int16_t, 21> positions{};
+    // Angle items, in degrees: the target, the previous item's target (both
+    // kept for the whole lesson, so that a target never repeats one of the last
+    // two), the angle the pupil draws and its step.
+    int16_t angle = 0, angleprecedent = 0, angletrace = 20, pasangle = 20;
     int16_t ythermometre = 0, yfinthermometre = 0, pasthermometre = 0;
     int32_t xpixel = 0, ypixel = 0; // pixels
     int32_t largeurbande = 4500, hauteurbande = 300, largeurfigure = 4335, hauteurfigure = 2055;
