@@ -1,0 +1,155 @@
+// A lesson of grids played in the real program under Xvfb with a window
+// manager, with real keys and clicks (xdotool): a pupil registers into the
+// sequence "Quadrillages et tableaux"; its first lesson holds a yes/no table
+// filled with two mistakes, checked, corrected with a click in a cell; a
+// table of numbers; a square whose point is moved after a failed check and
+// "Continuer"; a rectangle whose point is moved with the arrow key and the
+// keypad's arrows. Judged by the lesson's mark in the pupil's file.
+#include "core/etat.h"
+#include "fenetrex.h"
+#include "outils.h"
+#include "platform/fichiers.h"
+#include "platform/texte.h"
+#include "students/eleve.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#ifdef __linux__
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+namespace fs = std::filesystem;
+using namespace fenetrex;
+using namespace std::chrono_literals;
+
+struct GrilleReelle : ::testing::Test {
+    DossierTemporaire dossier;
+    std::string donnees, eleves;
+    void SetUp() override {
+        if (!commande("Xvfb") || !commande("xdotool") || !commande("openbox") ||
+            !commande("import"))
+            GTEST_SKIP() << "Xvfb, xdotool, openbox or import is missing";
+        donnees = utf8(dossier.chemin) + "donnees";
+        eleves = utf8(dossier.chemin) + "eleves/";
+        fs::copy(QUADRIVEL_DATA, donnees, fs::copy_options::recursive);
+        fs::create_directories(eleves);
+        std::ofstream f(donnees + "/defaut", std::ios::binary);
+        f << eleves << "\r-1 \r 0 \r 0 \r 2 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n";
+    }
+
+    // Where the player is on the screen: found from its grey "Vérifier ma
+    // réponse" button (design box (5100, 5930)-(7300, 6250)), which gives the
+    // pixels of a design unit and the button's centre (6200, 6090).
+    struct Repere {
+        bool trouve = false;
+        double x0 = 0, y0 = 0, pas = 0; // screen pixels of design (0, 0); pixels per design unit
+        int x(double design) const { return static_cast<int>(x0 + design * pas); }
+        int y(double design) const { return static_cast<int>(y0 + design * pas); }
+    };
+    Repere reperer(const Ecranx& x) const {
+        Repere r;
+        const std::string photo = utf8(dossier.chemin) + "ecran.png";
+        if (!x.photo(photo)) return r;
+        QImage im(QString::fromStdString(photo));
+        // The button's grey rows: long runs of that grey (other greys of the
+        // screen, in the emblem or the menus, come in short runs).
+        int gauche = 0, droite = -1, haut = -1;
+        for (int py = im.height() / 2; py < im.height() && haut < 0; ++py)
+            for (int px = 0, debut = 0; px <= im.width(); ++px) {
+                if (px < im.width() && im.pixel(px, py) == qRgb(128, 128, 128)) continue;
+                if (px - debut >= 100) {
+                    gauche = debut;
+                    droite = px - 1;
+                    haut = py;
+                    break;
+                }
+                debut = px + 1;
+            }
+        if (haut < 0) return r;
+        r.pas = (droite - gauche + 1) / 2200.0;
+        r.x0 = gauche - 5100 * r.pas;
+        r.y0 = haut - 5930 * r.pas;
+        r.trouve = true;
+        return r;
+    }
+};
+
+TEST_F(GrilleReelle, UneLeconDeTableauxEtDeFiguresJoueeAuClavierEtALaSouris) {
+    Ecranx x(true);
+    ASSERT_FALSE(x.affichage.empty());
+    Processus programme({QUADRIVEL_PROGRAMME}, donnees,
+                        {{"DISPLAY", x.affichage}, {"QT_QPA_PLATFORM", "xcb"}});
+    std::this_thread::sleep_for(6s); // the start-up screen
+    // A new pupil in group 5 who follows sequence 9, "Quadrillages et tableaux".
+    x.touches("5");
+    x.entree();
+    x.touches("Zoe");
+    x.entree();
+    x.touches("Roy");
+    x.entree();
+    x.entree();
+    x.entree(); // "Oui": a new registration
+    x.touches("9");
+    x.entree();
+    std::this_thread::sleep_for(2s);
+
+    // Lesson 23, item 1: Oui/Non for a square, a rectangle and a rhombus, with
+    // two mistakes (cells 2 and 12).
+    x.touches("ooooonoonoon");
+    const Repere r = reperer(x);
+    ASSERT_TRUE(r.trouve) << "no \"Vérifier ma réponse\" on the screen";
+    const int vx = r.x(6200), vy = r.y(6090);
+    x.clic(vx, vy);
+    // The caret waits in cell 2; cell 12 is corrected after a click in it.
+    x.touches("n");
+    x.clic(r.x(3100 + 1000 + 100), r.y(2350 + 3 * 540 + 100));
+    x.touches("o");
+    x.clic(vx, vy);
+    std::this_thread::sleep_for(2s);
+
+    // Item 2: sides, vertices and diagonals, each number ended by a blank.
+    x.touches("3 4 5 3 4 5 0 2 5 ");
+    x.clic(vx, vy);
+    std::this_thread::sleep_for(2s);
+
+    // Item 3: D must go under A. A check too soon fails: "Continuer" (Enter),
+    // D again, four steps left, and the check.
+    x.touches("d");
+    x.xdotool("key Left");
+    x.entree();
+    x.entree();
+    x.touches("d");
+    x.xdotool("key Left Left Left Left");
+    x.entree();
+    std::this_thread::sleep_for(2s);
+
+    // Item 4: C one step down with the arrow key, three right with the keypad.
+    x.touches("c");
+    x.xdotool("key Down");
+    for (int k = 0; k < 3; ++k)
+        x.clic(r.x(9130 + 160), r.y(4750 + 380 + 160));
+    x.entree();
+    std::this_thread::sleep_for(3s);
+
+    // The lesson is over and kept: item 1 ended with 10 degrés of 50 (the mark
+    // loses 50 x 0.30 x 0.8 = 12), item 3 with 30 (50 x 0.30 x 0.4 = 6); the
+    // last item's loss is never taken.
+    const std::string fichier = eleves + "qdr#05/" + utf8(calculernomfichier("ZOE", "ROY").nom);
+    ASSERT_TRUE(programme.terminer());
+    std::string contenu;
+    ASSERT_TRUE(lirefichier(cp1252(fichier), contenu));
+    Etat lu;
+    ASSERT_EQ(lirecontenueleve(contenu, 0, lu), 0);
+    EXPECT_EQ(lu.numerosequence, 9);
+    ASSERT_GE(lu.etatlecons.size(), 23u);
+    EXPECT_EQ(static_cast<unsigned char>(lu.etatlecons[22]), 48 + 82);
+    EXPECT_NE(lu.lignehistorique.find("023"), std::string::npos);
+}
+
+} // namespace
+#endif
