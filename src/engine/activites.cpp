@@ -16,6 +16,7 @@ void brancheractivites() {
     a.cliccase = cliccasegrille;
     a.angles = activiteangles;
     a.volume1 = activitevolume;
+    a.etapevolume = etapeactivitevolume;
 }
 
 void grille(int16_t action) {
@@ -29,4 +30,7 @@ void angles(int16_t action) {
 }
 void volume1() {
     if (activites().volume1) activites().volume1();
+}
+void etapevolume() {
+    if (activites().etapevolume) activites().etapevolume();
 }

@@ -11,6 +11,8 @@ struct Activites {
     void (*mesurer)(int16_t action) = nullptr;
     void (*angles)(int16_t action) = nullptr;
     void (*volume1)() = nullptr;
+    // The help of a stack of cubes, before the step presenter shows step 1.
+    void (*etapevolume)() = nullptr;
     // A click in the player's upper part while a fill-in table is up (design units).
     void (*cliccase)(double x, double y) = nullptr;
 };
@@ -22,3 +24,4 @@ void grille(int16_t action);
 void mesurer(int16_t action);
 void angles(int16_t action);
 void volume1();
+void etapevolume();

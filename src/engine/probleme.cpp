@@ -1,6 +1,7 @@
 #include "engine/probleme.h"
 
 #include "core/etat.h"
+#include "engine/activites.h"
 #include "engine/aide.h"
 #include "engine/balisage.h"
 #include "engine/evaluateur.h"
@@ -252,6 +253,10 @@ void probleme() {
 void presenteretape() {
     Joueur& j = joueur();
     j.etape = static_cast<int16_t>(std::clamp<int>(j.etape, 1, 10));
+    // A stack of cubes: the next layer's count becomes step 1, shown at the left.
+    const bool cubes = etat.etatactivite == 7 &&
+                       etat.reponses[indice(etat.itemcourant)].find("]10") != std::string::npos;
+    if (cubes) etapevolume();
     while (j.etape > 1 && j.textesetapes[static_cast<size_t>(j.etape)].empty())
         --j.etape;
     const std::string s = j.textesetapes[static_cast<size_t>(j.etape)];
@@ -265,9 +270,9 @@ void presenteretape() {
     const int16_t genre = etat.etatactivite;
     if (genre == 7 || genre == 8 || genre == 9) {
         etat.typeaide = 1;
-        etat.originex = genre == 8 ? 100 : 5100;
+        etat.originex = genre == 8 || cubes ? 100 : 5100;
         etat.originey = 3150;
-        etat.aideaffichee = genre == 8 ? 2 : 1;
+        etat.aideaffichee = genre == 8 || cubes ? 2 : 1;
         fermeraide();
         messageaide();
     } else {

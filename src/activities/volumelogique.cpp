@@ -1,0 +1,64 @@
+#include "activities/volumelogique.h"
+
+#include "platform/texte.h"
+
+#include <algorithm>
+
+std::string normaliservolume(std::string_view description) {
+    std::string s;
+    s.reserve(cellesvolume);
+    for (char c : description)
+        if (c != '&' && s.size() < cellesvolume) s += c;
+    s.resize(cellesvolume, '0');
+    return s;
+}
+
+std::vector<CubeVolume> cubesvolume(std::string_view normalisee) {
+    std::vector<CubeVolume> cubes;
+    for (int h = 0; h < 5; ++h)
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c) {
+                const size_t n = static_cast<size_t>(c + 5 * r + 25 * h);
+                if (n >= normalisee.size() || normalisee[n] == '0') continue;
+                cubes.push_back({c, r, h, 410 - 14 * r + 32 * (c + 1), 170 + 11 * r - 36 * h});
+            }
+    return cubes;
+}
+
+UniteVolume unitevolume(std::string_view lignereponse) {
+    UniteVolume u;
+    const size_t p = lignereponse.find("]10 ");
+    if (p == std::string_view::npos) return u;
+    u.trouvee = true;
+    u.texte = std::string(lignereponse.substr(p + 4, 20));
+    return u;
+}
+
+AideVolume aidevolume(std::string_view normalisee, int couche, std::string_view unite) {
+    static const std::string ajouter = cp1252("Additionne les cubes&de[toutes]les rangées.");
+    AideVolume a;
+    a.couche = std::clamp(couche, 0, 5);
+    if (a.couche >= 5) {
+        a.texte1 = ajouter;
+        return a;
+    }
+    const std::string_view couchetexte =
+        normalisee.substr(std::min(normalisee.size(), static_cast<size_t>(25 * a.couche)), 25);
+    ++a.couche;
+    const int n = static_cast<int>(std::count(couchetexte.begin(), couchetexte.end(), '1'));
+    if (n == 0) {
+        a.texte1 = ajouter;
+        return a;
+    }
+    static const char* const ordinaux[] = {"première", "deuxième", "troisième", "quatrième",
+                                           "cinquième"};
+    std::string nom = n == 1 ? " cube." : " cubes.";
+    if (!unite.empty() && unite.back() == '\xB3') nom = " " + std::string(unite) + ".";
+    const std::string nombre = " " + std::to_string(n);
+    a.nombre = n;
+    a.nombretexte = nombre.substr(nombre.size() - 2);
+    a.texte1 =
+        cp1252(std::string("La[") + ordinaux[a.couche - 1] + "]rangée&contient") + nombre + nom;
+    a.texte2 = a.texte1;
+    return a;
+}

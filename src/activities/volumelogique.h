@@ -1,0 +1,46 @@
+#pragma once
+// Stacks of unit cubes: the description of a stack, the cubes to draw in
+// their order, and the help that counts the cubes layer by layer. Pure logic.
+//
+// A description holds 125 cells of a 5 x 5 x 5 block: cell n (0-based) =
+// c + 5 r + 25 h, column c 0 (left) to 4, row r 0 (back) to 4 (front), layer h
+// 0 (bottom) to 4 (top). A cell holds a cube when its character is not "0".
+// Texts are Windows-1252.
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int cellesvolume = 125;
+
+// Every "&" removed, then completed with "0" and cut to 125 characters.
+std::string normaliservolume(std::string_view description);
+
+// One cube of a stack, with the top-left corner of its picture in pixels at
+// scale 1 (15 twips per pixel).
+struct CubeVolume {
+    int c = 0, r = 0, h = 0;
+    int x = 0, y = 0;
+};
+// The cubes of a normalised description in drawing order: bottom layer first,
+// within a layer the back row first, within a row from the left.
+std::vector<CubeVolume> cubesvolume(std::string_view normalisee);
+
+// The unit of the answer: what follows "]10 " in the answer line (at most 20
+// characters); found is false when the line has no "]10 ".
+struct UniteVolume {
+    bool trouvee = false;
+    std::string texte;
+};
+UniteVolume unitevolume(std::string_view lignereponse);
+
+// One request for help. couche is the layer counter before the request (0 to
+// 5); the result gives the counter after it.
+struct AideVolume {
+    int couche = 0;
+    std::string texte1, texte2;
+    // The number of cubes of the layer shown ("1" cells only), or -1 when the
+    // help asks to add the layers.
+    int nombre = -1;
+    std::string nombretexte; // its last two characters, as printed beside the stack
+};
+AideVolume aidevolume(std::string_view normalisee, int couche, std::string_view unite);
