@@ -11,6 +11,7 @@
 #include "engine/activites.h"
 #include "engine/feuille4.h"
 #include "platform/application.h"
+#include "report/resultat.h"
 #include "students/feuille1.h"
 #include "students/feuille3.h"
 
@@ -23,6 +24,7 @@ void enregistrerecrans() {
     enregistrerecran("motpasrep", [] { return std::make_unique<motpasrep>(); });
     enregistrerecran("motpasse", [] { return std::make_unique<motpasse>(); });
     enregistrerecran("inscription", [] { return std::make_unique<inscription>(); });
+    enregistrerecran("resultat", [] { return std::make_unique<resultat>(); });
     enregistrerdocuments();
     brancheractivites();
 }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -88,6 +89,12 @@ void Imprimante::imprimer(const std::string& texte, bool finligne) {
     }
 }
 
+void Imprimante::tabulation(int colonne) {
+    const double k = impl->parpoint();
+    x = std::max(0, colonne - 1) *
+        QFontMetricsF(impl->qpolice(), &impl->printer).averageCharWidth() / k;
+}
+
 double Imprimante::largeurtexte(const std::string& texte) const {
     return QFontMetricsF(impl->qpolice(), &impl->printer).horizontalAdvance(qtexte(texte)) /
            impl->parpoint();
@@ -129,4 +136,8 @@ double Imprimante::largeurpage() const {
 }
 double Imprimante::hauteurpage() const {
     return impl->printer.pageRect(QPrinter::DevicePixel).height() / impl->parpoint();
+}
+
+std::string datecourte() {
+    return texteprogramme(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
