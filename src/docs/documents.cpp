@@ -1,3 +1,8 @@
 #include "docs/documents.h"
 
-void enregistrerdocuments() {}
+#include "core/registre.h"
+#include "docs/document.h"
+
+void enregistrerdocuments() {
+    enregistrerecran("document", [] { return std::make_unique<document>(); });
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The guide viewer: the guide or one of the two annexes in a text box, chosen
+// with three option buttons, and printed with its page layout (docs/guide.h).
+#include "core/registre.h"
+#include "platform/controles.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+class document : public Ecran {
+  public:
+    document();
+    void cacher() override { fenetre.cacher(); }
+
+    // Right after the screen is shown: the text box shown, the guide chosen.
+    void Minuterie1_tick();
+    // An option button gets the focus: its document (0 guide, 1 and 2 the
+    // annexes) into the text box.
+    void Option1_focus(int index);
+    void Commande1_clic(); // "Imprimer": the text box's text printed
+    void Commande2_clic(); // "Quitter": back to the identification screen
+
+    // The document's file in the data folder.
+    static std::string chemin(int index);
+
+    Fenetre fenetre;
+    ZoneTexte Texte1;
+    Etiquette Etiquette1;
+    std::array<std::unique_ptr<Option>, 3> Option1;
+    Bouton Commande1, Commande2;
+    Minuterie Minuterie1;
+
+  private:
+    void chargerdocument(int index);
+    bool charge = false; // a document was asked for since the screen opened
+    int affiche = -1;    // the option whose document the text box shows, -1 none
+};
