@@ -26,6 +26,7 @@ const char* nomactivite(Activite a) {
 const std::set<Activite> activitesjouees = {
     Activite::probleme,
     Activite::grille,
+    Activite::angles,
 };
 
 // The lesson's code first (301..700 guided problems, 701..799 angles), else the
