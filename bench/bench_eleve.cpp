@@ -2,34 +2,14 @@
 // when he leaves (writing it), and what a registration waits for (counting a
 // full group folder).
 #include "core/etat.h"
+#include "dossier.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
 #include "students/eleve.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
-
-namespace fs = std::filesystem;
-
 namespace {
-// A folder of its own under the system's temporary folder, removed afterwards.
-struct Dossier {
-    Dossier() {
-        std::random_device r;
-        p = fs::temp_directory_path() / ("quadrivel-bench-" + std::to_string(r()));
-        fs::create_directories(p);
-        chemin = cp1252(p.string()) + separateur;
-    }
-    ~Dossier() {
-        std::error_code e;
-        fs::remove_all(p, e);
-    }
-    fs::path p;
-    std::string chemin;
-};
-
 // A pupil well into his work: a long queue, many lessons finished, a full
 // history.
 void eleveavance() {
@@ -49,7 +29,7 @@ void eleveavance() {
 }
 
 void BM_sauvereleve(benchmark::State& s) {
-    Dossier d;
+    DossierBanc d;
     eleveavance();
     const std::string chemin = d.chemin + "MAREOONE.C7N";
     for (auto _ : s) {
@@ -60,7 +40,7 @@ void BM_sauvereleve(benchmark::State& s) {
 BENCHMARK(BM_sauvereleve)->Unit(benchmark::kMicrosecond);
 
 void BM_lireeleve(benchmark::State& s) {
-    Dossier d;
+    DossierBanc d;
     eleveavance();
     const std::string chemin = d.chemin + "MAREOONE.C7N";
     sauvereleve(chemin);
@@ -72,7 +52,7 @@ void BM_lireeleve(benchmark::State& s) {
 BENCHMARK(BM_lireeleve)->Unit(benchmark::kMicrosecond);
 
 void BM_compterfichiersgroupe(benchmark::State& s) {
-    Dossier d;
+    DossierBanc d;
     eleveavance();
     const std::string groupe = d.chemin + "qdr#05" + separateur;
     creerdossier(groupe);

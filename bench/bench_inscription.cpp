@@ -3,34 +3,16 @@
 // listing them sorted.
 #include "admin/inscriptions.h"
 #include "core/etat.h"
+#include "dossier.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
 #include "students/eleve.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
 #include <set>
 
-namespace fs = std::filesystem;
-
 namespace {
-struct Dossier {
-    Dossier() {
-        std::random_device r;
-        p = fs::temp_directory_path() / ("quadrivel-bench-" + std::to_string(r()));
-        fs::create_directories(p);
-        chemin = cp1252(p.string()) + separateur;
-    }
-    ~Dossier() {
-        std::error_code e;
-        fs::remove_all(p, e);
-    }
-    fs::path p;
-    std::string chemin;
-};
-
 // Forty pupils well into their work, in one group folder.
 void groupeplein(const std::string& dossier) {
     std::set<std::string> noms;
@@ -50,7 +32,7 @@ void groupeplein(const std::string& dossier) {
 }
 
 void BM_lireungroupe(benchmark::State& s) {
-    Dossier d;
+    DossierBanc d;
     groupeplein(d.chemin);
     for (auto _ : s) {
         const std::vector<Inscription> l = lireinscriptions(d.chemin, etat.listefichiers.size());
