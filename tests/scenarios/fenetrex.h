@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -129,5 +131,19 @@ struct Ecranx {
         return std::system(c.c_str()) == 0;
     }
 };
+// A copy of the shipped data folder in a test's folder (UTF-8, ending with the
+// separator), the program's working folder, and an empty students folder
+// beside it.
+inline void copierdonnees(const std::string& dossier, std::string& donnees, std::string& eleves) {
+    donnees = dossier + "donnees";
+    eleves = dossier + "eleves/";
+    std::filesystem::copy(QUADRIVEL_DATA, donnees, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(eleves);
+}
+// The settings of a school whose pupils' files are in that students folder.
+inline void ecrireparametres(const std::string& donnees, const std::string& eleves) {
+    std::ofstream(donnees + "/defaut", std::ios::binary)
+        << eleves << "\r-1 \r 0 \r 0 \r 2 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n";
+}
 } // namespace fenetrex
 #endif

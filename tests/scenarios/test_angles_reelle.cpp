@@ -91,12 +91,8 @@ struct AnglesReels : ::testing::Test {
         if (!commande("Xvfb") || !commande("xdotool") || !commande("openbox") ||
             !commande("import"))
             GTEST_SKIP() << "Xvfb, xdotool, openbox or import is missing";
-        donnees = utf8(dossier.chemin) + "donnees";
-        eleves = utf8(dossier.chemin) + "eleves/";
-        fs::copy(QUADRIVEL_DATA, donnees, fs::copy_options::recursive);
-        fs::create_directories(eleves);
-        std::ofstream(donnees + "/defaut", std::ios::binary)
-            << eleves << "\r-1 \r 0 \r 0 \r 2 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n";
+        copierdonnees(utf8(dossier.chemin), donnees, eleves);
+        ecrireparametres(donnees, eleves);
         // Sequence 1: the measuring lesson 84 (code 702), then the drawing
         // lesson 85 (code 703), both shipped.
         std::fstream s(donnees + "/sequence.qdr", std::ios::binary | std::ios::in | std::ios::out);

@@ -38,15 +38,9 @@ struct FenetreReelle : ::testing::TestWithParam<bool> {
     void SetUp() override {
         if (!commande("Xvfb") || !commande("xdotool") || (GetParam() && !commande("openbox")))
             GTEST_SKIP() << "Xvfb, xdotool or openbox is missing";
-        donnees = utf8(dossier.chemin) + "donnees";
-        eleves = utf8(dossier.chemin) + "eleves/";
-        fs::copy(QUADRIVEL_DATA, donnees, fs::copy_options::recursive);
-        fs::create_directories(eleves);
+        copierdonnees(utf8(dossier.chemin), donnees, eleves);
     }
-    void parametres() const {
-        std::ofstream f(donnees + "/defaut", std::ios::binary);
-        f << eleves << "\r-1 \r 0 \r 0 \r 2 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n";
-    }
+    void parametres() const { ecrireparametres(donnees, eleves); }
     Processus lancer(const Ecranx& x) const {
         Processus p({QUADRIVEL_PROGRAMME}, donnees,
                     {{"DISPLAY", x.affichage}, {"QT_QPA_PLATFORM", "xcb"}});

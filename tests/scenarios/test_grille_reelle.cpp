@@ -34,12 +34,8 @@ struct GrilleReelle : ::testing::Test {
         if (!commande("Xvfb") || !commande("xdotool") || !commande("openbox") ||
             !commande("import"))
             GTEST_SKIP() << "Xvfb, xdotool, openbox or import is missing";
-        donnees = utf8(dossier.chemin) + "donnees";
-        eleves = utf8(dossier.chemin) + "eleves/";
-        fs::copy(QUADRIVEL_DATA, donnees, fs::copy_options::recursive);
-        fs::create_directories(eleves);
-        std::ofstream f(donnees + "/defaut", std::ios::binary);
-        f << eleves << "\r-1 \r 0 \r 0 \r 2 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n";
+        copierdonnees(utf8(dossier.chemin), donnees, eleves);
+        ecrireparametres(donnees, eleves);
     }
 
     // Where the player is on the screen: found from its grey "Vérifier ma

@@ -53,14 +53,10 @@ struct GuideReel : ::testing::Test {
         if (!commande("Xvfb") || !commande("xdotool") || !commande("openbox") ||
             !commande("pdftotext"))
             GTEST_SKIP() << "Xvfb, xdotool, openbox or pdftotext is missing";
-        donnees = utf8(dossier.chemin) + "donnees";
-        eleves = utf8(dossier.chemin) + "eleves/";
+        copierdonnees(utf8(dossier.chemin), donnees, eleves);
+        ecrireparametres(donnees, eleves);
         personnel = utf8(dossier.chemin) + "maison";
-        fs::copy(QUADRIVEL_DATA, donnees, fs::copy_options::recursive);
-        fs::create_directories(eleves);
         fs::create_directories(personnel);
-        std::ofstream f(donnees + "/defaut", std::ios::binary);
-        f << eleves << "\r-1 \r 0 \r 0 \r 2 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n";
     }
     // The printed PDF files, waited for.
     std::vector<fs::path> attendrepdf(size_t nombre) const {
