@@ -10,6 +10,7 @@
 #include "engine/activites.h"
 #include "engine/feuille4.h"
 #include "engine/joueur.h"
+#include "joueur4.h"
 #include "outils.h"
 #include "platform/ecran.h"
 #include "platform/hasard.h"
@@ -25,7 +26,6 @@
 #include <vector>
 
 namespace {
-class Figurant : public Ecran {};
 
 // One item of a lesson: statement lines, démarches and opérations 1..10, the
 // answer line.
@@ -34,25 +34,7 @@ struct Item {
     std::string reponse;
 };
 
-struct Grille4 : ::testing::TestWithParam<double> {
-    DossierTemporaire dossier;
-    MessagesEnregistres messages;
-    double e = 1;
-
-    void SetUp() override {
-        e = GetParam();
-        simulerecran({static_cast<int>(640 * e), static_cast<int>(480 * e), 15});
-        pausesinstantanees(true);
-        fixerhasard(3);
-        etat = Etat{};
-        creerfenetreprincipale();
-        initialiseretat();
-        viderregistre();
-        brancheractivites();
-        enregistrerecran("Feuille4", [] { return std::make_unique<Feuille4>(); });
-        enregistrerecran("Feuille1", [] { return std::make_unique<Figurant>(); });
-    }
-    void TearDown() override { nettoyerprogramme(); }
+struct Grille4 : Joueur4 {
 
     // The player on a lesson whose four items are this one.
     Feuille4& ouvrir(const Item& it) {

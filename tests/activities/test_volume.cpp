@@ -11,6 +11,7 @@
 #include "engine/activites.h"
 #include "engine/feuille4.h"
 #include "engine/joueur.h"
+#include "joueur4.h"
 #include "outils.h"
 #include "platform/ecran.h"
 #include "platform/fichiers.h"
@@ -26,7 +27,6 @@
 #include <set>
 
 namespace {
-class Figurant : public Ecran {};
 
 // The colours of picture 1007 (&H00BBGGRR).
 const std::set<Couleur> couleurscube = {0x000000, 0x8CE3FF, 0x1874B8, 0x30A8F0};
@@ -37,26 +37,11 @@ const std::string pile14 = "11100&11100&11100&0000000000"
                            "11000&11000&000000000000000"
                            "1";
 
-struct Volume4 : ::testing::TestWithParam<double> {
-    DossierTemporaire dossier;
-    MessagesEnregistres messages;
-    double e = 1;
-
+struct Volume4 : Joueur4 {
     void SetUp() override {
-        e = GetParam();
-        simulerecran({static_cast<int>(640 * e), static_cast<int>(480 * e), 15});
-        pausesinstantanees(true);
-        fixerhasard(3);
-        etat = Etat{};
-        creerfenetreprincipale();
-        initialiseretat();
+        Joueur4::SetUp();
         etat.dossierlogiciel = std::string(QUADRIVEL_DATA) + separateur;
-        viderregistre();
-        brancheractivites();
-        enregistrerecran("Feuille4", [] { return std::make_unique<Feuille4>(); });
-        enregistrerecran("Feuille1", [] { return std::make_unique<Figurant>(); });
     }
-    void TearDown() override { nettoyerprogramme(); }
 
     // The player on a lesson whose four items are this stack.
     Feuille4& ouvrir(const std::string& description, const std::string& reponse,
