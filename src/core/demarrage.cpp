@@ -1,6 +1,9 @@
 #include "core/demarrage.h"
 
+#include "admin/creerexercice.h"
 #include "admin/inscription.h"
+#include "admin/menulecon.h"
+#include "admin/sequence.h"
 #include "core/depart.h"
 #include "core/droitsacces.h"
 #include "core/motpasrep.h"
@@ -25,6 +28,9 @@ void enregistrerecrans() {
     enregistrerecran("motpasse", [] { return std::make_unique<motpasse>(); });
     enregistrerecran("inscription", [] { return std::make_unique<inscription>(); });
     enregistrerecran("resultat", [] { return std::make_unique<resultat>(); });
+    enregistrerecran("creerexercice", [] { return std::make_unique<creerexercice>(); });
+    enregistrerecran("sequence", [] { return std::make_unique<sequence>(); });
+    enregistrerecran("menulecon", [] { return std::make_unique<menulecon>(); });
     enregistrerdocuments();
     brancheractivites();
 }

@@ -2,6 +2,7 @@
 
 #include "activities/angles.h"
 #include "activities/grille.h"
+#include "activities/mesurer.h"
 #include "activities/volume.h"
 
 Activites& activites() {
@@ -14,6 +15,7 @@ void brancheractivites() {
     Activites& a = activites();
     a.grille = activitegrille;
     a.cliccase = cliccasegrille;
+    a.mesurer = activitemesurer;
     a.angles = activiteangles;
     a.volume1 = activitevolume;
     a.etapevolume = etapeactivitevolume;

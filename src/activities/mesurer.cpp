@@ -1,0 +1,3 @@
+#include "activities/mesurer.h"
+
+void activitemesurer(int16_t) {}

@@ -1,0 +1,3 @@
+#include "admin/creerexercice.h"
+
+creerexercice::creerexercice() = default;

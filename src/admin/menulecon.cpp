@@ -1,0 +1,3 @@
+#include "admin/menulecon.h"
+
+menulecon::menulecon() = default;

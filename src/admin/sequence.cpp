@@ -1,0 +1,3 @@
+#include "admin/sequence.h"
+
+sequence::sequence() = default;
