@@ -27,6 +27,7 @@ const std::set<Activite> activitesjouees = {
     Activite::probleme,
     Activite::grille,
     Activite::angles,
+    Activite::volume1,
 };
 
 // The lesson's code first (301..700 guided problems, 701..799 angles), else the
