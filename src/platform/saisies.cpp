@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 
 ZoneTexte::ZoneTexte(Conteneur& c, bool multiligne)
@@ -28,7 +29,12 @@ void ZoneTexte::texte(const std::string& t) {
 }
 std::string ZoneTexte::texte() const {
     if (auto* l = qobject_cast<QLineEdit*>(w)) return texteprogramme(l->text());
-    return texteprogramme(static_cast<QTextEdit*>(w)->toPlainText().replace("\n", "\r\n"));
+    // The raw text keeps the non-breaking spaces that toPlainText would turn
+    // into plain blanks (a printed line could then break before a colon);
+    // its blocks are separated by the paragraph separator.
+    QString t = static_cast<QTextEdit*>(w)->document()->toRawText();
+    t.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+    return texteprogramme(t.replace("\n", "\r\n"));
 }
 void ZoneTexte::longueurmax(int n) {
     if (auto* l = qobject_cast<QLineEdit*>(w)) l->setMaxLength(n > 0 ? n : 32767);

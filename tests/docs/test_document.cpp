@@ -218,8 +218,15 @@ TEST_F(Visionneuse, TheShippedGuidePrintsNumberedPagesWithItsTables) {
             EXPECT_NE(bas, "1");
         else
             EXPECT_EQ(bas, std::to_string(k + 1));
-        for (const std::string& l : pages[k])
+        for (const std::string& l : pages[k]) {
             EXPECT_EQ(l.find("___"), std::string::npos) << l;
+            // The guide's non-breaking spaces hold: no line begins with the
+            // punctuation they tie to the word before, nor ends on "«".
+            const std::string t = sansblancs(l);
+            for (const char* signe : {":", ";", "»", "?", "!"})
+                EXPECT_NE(t.rfind(signe, 0), 0u) << l;
+            EXPECT_FALSE(t.size() >= 2 && t.compare(t.size() - 2, 2, "«") == 0) << l;
+        }
     }
     // Each section begins a page.
     int sections = 0;
@@ -242,10 +249,9 @@ TEST_F(Visionneuse, TheShippedGuidePrintsNumberedPagesWithItsTables) {
     };
     const double marge = x({"Critère", "de", "réussite", "des", "leçons"});
     EXPECT_NEAR(x({"Une", "leçon", "est", "réussie"}), marge + 60, 0.5); // one tab
-    EXPECT_NEAR(x({"P", "=", "24", "cm"}), marge + 60, 0.5);
-    EXPECT_NEAR(x({"cm", "réponse", "calculée"}, 1), marge + 120, 0.5); // its second column
-    EXPECT_NEAR(x({"Le", "nombre", "doit"}), marge + 120, 0.5);         // two tabs
-    EXPECT_NEAR(x({"multiplié", "(affiché"}), marge + 120, 0.5);
+    EXPECT_NEAR(x({"«", "P", "=", "24", "cm", "»"}), marge + 60, 0.5);
+    EXPECT_NEAR(x({"*", "multiplié", "(affiché"}), marge + 60, 0.5);
+    EXPECT_NEAR(x({"multiplié", "(affiché"}), marge + 120, 0.5); // its second column
     // "\t_\tangle": text, not a page break.
     EXPECT_NEAR(x({"_", "angle"}, 1), marge + 120, 0.5);
 }

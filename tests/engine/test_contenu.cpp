@@ -448,7 +448,7 @@ TEST_F(Contenu, ALessonThatDoesNotPlayYetIsKeptOutOfTheMenuAndSequences) {
         // ...so a sequence of coming lessons only is caught as empty.
         EXPECT_NE(joindre(contenu::verifier(c)).find("séquence 2: liste vide"), std::string::npos);
         // The annex lists it, marked as coming.
-        EXPECT_NE(utf8(contenu::annexe2(c)).find("162   CM1  Essai (à venir)"), std::string::npos);
+        EXPECT_NE(utf8(contenu::annexe2(c)).find("162\tCM1\tEssai (à venir)"), std::string::npos);
         // And files that name it anyway are refused.
         etat.listesmenu[1] = "161, 162";
         etat.listesmenu[1].resize(longueurlistemenu, '\0');

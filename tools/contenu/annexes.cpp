@@ -2,16 +2,18 @@
 // catalogue of pictures with the lessons that use each (annex 3).
 #include "interne.h"
 
-#include <cstdio>
 
 namespace contenu {
 
 std::string annexe2(const Contenu& c) {
+    // One line per paragraph: the viewer and the printer break the lines at
+    // their own width. The table's columns are tab stops.
     std::string t = "ANNEXE 2\n\nLES LEÇONS LIVRÉES AVEC QUADRIVEL\n\n"
-                    "Les leçons sont rangées par thème, dans l'ordre de leur numéro. Pour chacune\n"
-                    "sont donnés son numéro, la classe à laquelle elle convient et son titre.\n"
-                    "Les leçons 401 à 500 sont réservées aux leçons écrites par les enseignants.\n"
-                    "Une leçon marquée « à venir » fait appel à une activité que le logiciel ne\n"
+                    "Les leçons sont rangées par thème, dans l'ordre de leur numéro. Pour "
+                    "chacune sont donnés son numéro, la classe à laquelle elle convient et son "
+                    "titre. Les leçons 401 à 500 sont réservées aux leçons écrites par les "
+                    "enseignants.\n"
+                    "Une leçon marquée « à venir » fait appel à une activité que le logiciel ne "
                     "propose pas encore : elle n'apparaît ni dans le menu ni dans les séquences.\n";
     for (const Theme& th : themes) {
         int compte = 0, avenir = 0;
@@ -26,11 +28,7 @@ std::string annexe2(const Contenu& c) {
              (avenir > 0 ? ", dont " + std::to_string(avenir) + " à venir" : "") + "\n\n";
         for (const auto& [n, l] : c.lecons) {
             if (n < th.premiere || n > th.derniere) continue;
-            char num[8];
-            std::snprintf(num, sizeof num, "%3d", n);
-            std::string niv = l.niveau;
-            niv.resize(5, ' ');
-            t += "  " + std::string(num) + "   " + niv + l.titre +
+            t += std::to_string(n) + "\t" + l.niveau + "\t" + l.titre +
                  (jouable(l) ? "" : " (à venir)") + "\n";
         }
     }
@@ -39,22 +37,17 @@ std::string annexe2(const Contenu& c) {
 
 std::string annexe3(const Contenu& c) {
     std::string t = "ANNEXE 3\n\nCATALOGUE DES IMAGES\n\n"
-                    "Chaque image de la bibliothèque porte un numéro. Pour l'utiliser dans un\n"
-                    "item, écrire ce numéro dans la case « Figure » de l'éditeur d'items. Une\n"
-                    "figure occupe au plus 4335 sur 2055 (en vingtièmes de point) ; les images\n"
-                    "de choix (A, B, C) occupent au plus 3470 sur 1620. Les étiquettes placées\n"
-                    "sur une figure (jusqu'à 13 rangées de 71 caractères) permettent d'y écrire\n"
+                    "Chaque image de la bibliothèque porte un numéro. Pour l'utiliser dans un "
+                    "item, écrire ce numéro dans la case « Figure » de l'éditeur d'items. Une "
+                    "figure occupe au plus 4335 sur 2055 (en vingtièmes de point) ; les images "
+                    "de choix (A, B, C) occupent au plus 3470 sur 1620. Les étiquettes placées "
+                    "sur une figure (jusqu'à 13 rangées de 71 caractères) permettent d'y écrire "
                     "des lettres ou des mesures propres à l'item.\n\n"
-                    "Les images 1001 à 1008 appartiennent aux activités du logiciel (rapporteur,\n"
-                    "trombone, maison, eau, ballon, cube et son masque) ; elles ne servent pas\n"
+                    "Les images 1001 à 1008 appartiennent aux activités du logiciel (rapporteur, "
+                    "trombone, maison, eau, ballon, cube et son masque) ; elles ne servent pas "
                     "de figures.\n\n"
-                    "Numéro  Taille        Contenu et leçons qui l'utilisent\n\n";
+                    "Numéro\tContenu, taille, leçons qui l'utilisent\n\n";
     for (const auto& [n, f] : c.figures) {
-        std::string ligne = std::to_string(n);
-        ligne.resize(8, ' ');
-        std::string taille = nombre(f.largeur) + " x " + nombre(f.hauteur);
-        taille.resize(14, ' ');
-        ligne += taille + f.titre;
         // The figure of an item, and the choice pictures of its first step ("/a/b/c").
         std::set<int> utilisee;
         for (const auto& [ln, l] : c.lecons)
@@ -64,11 +57,13 @@ std::string annexe3(const Contenu& c) {
                     for (const int image : nombresbarres(it.demarches[1]))
                         if (image == n) utilisee.insert(ln);
             }
-        t += ligne + "\n";
+        t += std::to_string(n) + "\t" + f.titre + "\n\t" + nombre(f.largeur) + " x " +
+             nombre(f.hauteur);
         if (!utilisee.empty()) {
             std::vector<int> v(utilisee.begin(), utilisee.end());
-            t += "                      leçons " + utf8(listelecons(v)) + "\n";
+            t += ", leçons " + utf8(listelecons(v));
         }
+        t += "\n";
     }
     return textedonnees(t);
 }
