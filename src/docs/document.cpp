@@ -24,6 +24,7 @@ document::document()
     Texte1.placer(120, 120, 6975, 6135);
     Texte1.couleurfond(grisclair);
     Texte1.police(policetexte);
+    Texte1.tabulation(tabulationguide); // the tables stand in the columns they print in
     Texte1.visible(false);
     Etiquette1.placer(7320, 960, 2160, 495);
     Etiquette1.police(policeform);

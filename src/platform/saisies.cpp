@@ -36,6 +36,10 @@ std::string ZoneTexte::texte() const {
     t.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
     return texteprogramme(t.replace("\n", "\r\n"));
 }
+void ZoneTexte::tabulation(double design) {
+    if (auto* t = qobject_cast<QTextEdit*>(w))
+        t->setTabStopDistance(design * fenetre.echelle() / fenetre.twips());
+}
 void ZoneTexte::longueurmax(int n) {
     if (auto* l = qobject_cast<QLineEdit*>(w)) l->setMaxLength(n > 0 ? n : 32767);
 }

@@ -14,6 +14,8 @@ class ZoneTexte : public Controle {
     void caracteremotpasse(char c);
     void bordure(bool oui);
     void selectionner(int debut, int longueur);
+    // The distance between tab stops of a multi-line box, design units.
+    void tabulation(double design);
     std::function<void()> onchange;
 };
 
