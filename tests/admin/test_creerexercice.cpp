@@ -1,0 +1,352 @@
+// The item editor's screen, typed at with key events and clicked on its drawn
+// buttons: the lesson list, the refusals, moving between items and lessons,
+// deleting a lesson and the lesson files it writes, byte for byte.
+#include "admin/creerexercice.h"
+#include "engine/lecons.h"
+#include "platform/fichiers.h"
+#include "students/test_feuilles.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+using namespace std::chrono_literals;
+
+ItemLecon complet(const std::string& enonce) {
+    ItemLecon it;
+    it.enonce[1] = enonce;
+    it.demarches[1] = "Calculer le total";
+    it.operations[1] = "3*4";
+    it.reponse = "12";
+    return it;
+}
+
+// A lesson file of 32 different items, in the writers' form.
+std::string fichierplein(int premiere) {
+    std::string r;
+    for (int e = 1; e <= 32; ++e)
+        r += texteitem(complet("Lecon " + std::to_string(premiere + (e - 1) / 4) + " item " +
+                               std::to_string((e - 1) % 4 + 1)));
+    return r;
+}
+// Records premier..dernier (1-based) of a file's bytes.
+std::string records(const std::string& f, int premier, int dernier) {
+    size_t debut = 0, fin = 0;
+    int lignes = 0;
+    for (size_t i = 0; i < f.size(); ++i)
+        if (f[i] == '\n') {
+            ++lignes;
+            if (lignes == (premier - 1) * 30) debut = i + 1;
+            if (lignes == dernier * 30) {
+                fin = i + 1;
+                break;
+            }
+        }
+    return f.substr(debut, fin - debut);
+}
+
+struct Editeur : EcranFeuilles {
+    int identifications = 0;
+    void SetUp() override {
+        EcranFeuilles::SetUp();
+        enregistrerecran("creerexercice", [] { return std::make_unique<creerexercice>(); });
+        enregistrerecran("Feuille1", [this] {
+            ++identifications;
+            return std::make_unique<Bidon>();
+        });
+    }
+    void TearDown() override {
+        crochetavantremplacement = nullptr;
+        EcranFeuilles::TearDown();
+    }
+    static void patienter() {
+        for (int i = 0; i < 4; ++i) {
+            std::this_thread::sleep_for(3ms);
+            traiterevenements();
+        }
+    }
+    creerexercice& ouvrir() {
+        ouvrirecran("creerexercice");
+        patienter();
+        return *static_cast<creerexercice*>(ecran("creerexercice"));
+    }
+    // The lesson number typed in its field and chosen with Enter.
+    void choisir(creerexercice& s, const std::string& n) {
+        EXPECT_EQ(focus(), s.Text1.widget());
+        ecrire(s.Text1.widget(), n + "\r");
+        patienter();
+    }
+    // Keys typed on the item page (it has no field: the page takes them).
+    static void page(creerexercice& s, const std::string& t) { ecrire(s.fenetre.interieur(), t); }
+    static void touche(creerexercice& s, int k, int fois = 1) {
+        for (int i = 0; i < fois; ++i)
+            taper(s.fenetre.interieur(), k);
+    }
+    // A click at a point of the page, in design units.
+    static void clic(creerexercice& s, double x, double y) {
+        QPointF pt(x * s.fenetre.echelle() / 15.0, y * s.fenetre.echelle() / 15.0);
+        QMouseEvent m(QEvent::MouseButtonPress, pt, s.fenetre.interieur()->mapToGlobal(pt),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(s.fenetre.interieur(), &m);
+        QMouseEvent r(QEvent::MouseButtonRelease, pt, s.fenetre.interieur()->mapToGlobal(pt),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(s.fenetre.interieur(), &r);
+        patienter();
+    }
+    // The drawn buttons' middles.
+    static void bouton(creerexercice& s, int b) {
+        const double x[6] = {1250, 3600, 1250, 3600, 6000, 8250};
+        clic(s, x[b - 1], b <= 2 ? 5740 : 6160);
+    }
+    // A whole item typed as a teacher types it: the statement, one step text
+    // and its operation, no figure, the answer; back at the statement.
+    static void item(creerexercice& s, const std::string& enonce, const std::string& reponse) {
+        page(s, enonce);
+        touche(s, Qt::Key_Down, 7);
+        page(s, "Multiplier les deux nombres");
+        touche(s, Qt::Key_Down, 3);
+        page(s, "3x4=");
+        touche(s, Qt::Key_Down, 3); // no second calculation
+        touche(s, Qt::Key_Down);    // figure 0
+        page(s, reponse);
+        touche(s, Qt::Key_Down);
+    }
+};
+
+TEST_F(Editeur, TheListCountsTheTeachersLessons) {
+    std::string f = fichierplein(401);
+    // Lesson 402's third item has no statement.
+    ItemLecon sans = complet("");
+    std::string g;
+    for (int e = 1; e <= 32; ++e)
+        g += e == 7 ? texteitem(sans) : records(f, e, e);
+    dossier.ecrire("F401-408.qdr", g);
+    dossier.ecrire("F497-504.qdr", fichierplein(497));
+    creerexercice& s = ouvrir();
+    EXPECT_EQ(s.etapeediteur, 0);
+    EXPECT_EQ(s.nombreitems.substr(0, 8), "42444444");
+    EXPECT_EQ(s.nombreitems.substr(8, 8), "00000000");
+    EXPECT_EQ(leconslistees(s.nombreitems).size(), 12u);
+    EXPECT_EQ(etat.ecranactif, 9);
+    EXPECT_TRUE(s.Text1.visible());
+    EXPECT_EQ(focus(), s.Text1.widget());
+}
+
+TEST_F(Editeur, LessonNumbersOutsideTheRangeAndCodedLessonsAreRefused) {
+    // Lessons 1 to 8: lesson 1 is coded, lesson 8 a text-problem lesson.
+    std::string f;
+    for (int e = 1; e <= 32; ++e)
+        f += texteitem(complet(e == 1 ? "/" : "Un texte assez long"));
+    dossier.ecrire("F1-8.qdr", f);
+    creerexercice& s = ouvrir();
+    for (const char* n : {"0", "501"}) {
+        choisir(s, n);
+        EXPECT_EQ(textes(),
+                  std::vector<std::string>{cp1252("Choisir un numéro\r\nentre 1 et 500.")})
+            << n;
+        EXPECT_EQ(s.etapeediteur, 0);
+        s.Text1.texte("");
+    }
+    // Letters never reach the field.
+    ecrire(s.Text1.widget(), "a1b");
+    EXPECT_EQ(s.Text1.texte(), "1");
+    s.Text1.texte("");
+    choisir(s, "1");
+    EXPECT_EQ(textes(), std::vector<std::string>{cp1252("La leçon 1 ne peut pas être modifiée.")});
+    EXPECT_EQ(s.etapeediteur, 0);
+    s.Text1.texte("");
+    choisir(s, "8");
+    EXPECT_TRUE(textes().empty());
+    EXPECT_EQ(s.etapeediteur, 1);
+    EXPECT_EQ(s.itemedite, 29);
+    EXPECT_EQ(s.redaction.tronquee(0), "Un texte assez long");
+    // No deleting a lesson of the program's range.
+    EXPECT_EQ(s.boutonsediteur, "101011");
+}
+
+TEST_F(Editeur, ButtonsLeftOutDoNothing) {
+    creerexercice& s = ouvrir();
+    choisir(s, "401");
+    EXPECT_EQ(s.boutonsediteur, "101111");
+    bouton(s, 2); // "Présenter l'item précédent" is not there
+    EXPECT_EQ(s.itemedite, 1);
+    EXPECT_TRUE(textes().empty());
+    // The empty item cannot be left forward.
+    bouton(s, 1);
+    EXPECT_EQ(textes(), std::vector<std::string>{
+                            cp1252("Cet item n'est pas accepté parce qu'il est trop court.")});
+    EXPECT_EQ(s.itemedite, 1);
+    item(s, "Combien font trois fois quatre ?", "12");
+    for (int k = 2; k <= 4; ++k) {
+        bouton(s, 1);
+        EXPECT_EQ(s.itemedite, k);
+        item(s, "Combien font trois fois quatre ?", "12");
+    }
+    EXPECT_EQ(s.boutonsediteur, "011111");
+    bouton(s, 1);
+    EXPECT_EQ(s.itemedite, 4);
+    bouton(s, 2);
+    EXPECT_EQ(s.itemedite, 3);
+    EXPECT_TRUE(textes().empty());
+}
+
+TEST_F(Editeur, LessonFiveHundredIsWrittenInPlaceOfItsOwnRecords) {
+    const std::string avant = fichierplein(497);
+    dossier.ecrire("F497-504.qdr", avant);
+    creerexercice& s = ouvrir();
+    choisir(s, "500");
+    EXPECT_EQ(s.itemedite, 13);
+    EXPECT_EQ(s.redaction.tronquee(0), "Lecon 500 item 1");
+    // The statement changed: " bis" at the end of its first line.
+    for (int i = 0; i < 16; ++i)
+        touche(s, Qt::Key_Right);
+    page(s, " bis");
+    bouton(s, 1);
+    EXPECT_EQ(s.itemedite, 14);
+    const std::string apres = dossier.lire("F497-504.qdr");
+    EXPECT_EQ(records(apres, 1, 12), records(avant, 1, 12));
+    EXPECT_EQ(records(apres, 14, 32), records(avant, 14, 32));
+    ItemLecon lu;
+    ASSERT_TRUE(liredesitems(apres, 13, 1, &lu));
+    EXPECT_EQ(lu.enonce[1], "Lecon 500 item 1 bis");
+    EXPECT_EQ(apres.size(), avant.size() + 4);
+}
+
+TEST_F(Editeur, ATeachersItemIsWrittenToItsFileAndPlays) {
+    creerexercice& s = ouvrir();
+    choisir(s, "401");
+    item(s, "Un rectangle mesure 3 cm sur 4 cm.", "A = 12 cm");
+    EXPECT_TRUE(textes().empty());
+    EXPECT_EQ(s.etapeediteur, 1);
+    bouton(s, 1);
+    // The item in the file, line by line: 7 statement lines, 10 pairs of step
+    // text and operation, the figure number, the labels, the answer.
+    std::string attendu = "Un rectangle mesure 3 cm sur 4 cm.\r\n";
+    for (int i = 0; i < 6; ++i)
+        attendu += "\r\n";
+    attendu += "Multiplier les deux nombres\r\n3*4\r\n";
+    for (int i = 0; i < 18; ++i)
+        attendu += "\r\n";
+    attendu += " 0 \r\n\r\nA = 12 cm\r\n";
+    const std::string f = dossier.lire("F401-408.qdr");
+    EXPECT_EQ(records(f, 1, 1), attendu);
+    EXPECT_EQ(f.size(), attendu.size() + 31 * (30 * 2 + 3)); // " 0 " is no figure
+    // The other three items, and the list counts one complete item.
+    for (int k = 2; k <= 4; ++k) {
+        item(s, "Combien font trois fois quatre ?", "12");
+        if (k < 4) bouton(s, 1);
+    }
+    bouton(s, 5); // "Enregistrer et quitter"
+    patienter();
+    EXPECT_FALSE(ecranouvert("creerexercice"));
+    EXPECT_EQ(identifications, 1);
+
+    // A pupil whose queue holds lesson 401 plays it as written.
+    etat.filelecons = "401";
+    etat.positionfile = 0;
+    leconsuivante();
+    ASSERT_EQ(lecons, std::vector<int>{401});
+    EXPECT_EQ(etat.enonce[1][1], "Un rectangle mesure 3 cm sur 4 cm.");
+    EXPECT_EQ(etat.operations[1][1], "3*4");
+    EXPECT_EQ(etat.reponses[1], "A = 12 cm");
+    EXPECT_EQ(etat.reponses[4], "12");
+}
+
+TEST_F(Editeur, LeavingAnItemNeverFilledSaysAndWritesNothing) {
+    creerexercice& s = ouvrir();
+    choisir(s, "410");
+    page(s, "Un texte tapé mais jamais accepté");
+    bouton(s, 3); // "Choisir une autre leçon"
+    patienter();
+    EXPECT_TRUE(textes().empty());
+    EXPECT_EQ(s.etapeediteur, 0);
+    EXPECT_FALSE(ouvrable(dossier.chemin + "F409-416.qdr"));
+    EXPECT_EQ(focus(), s.Text1.widget());
+    // Reopened, the lesson is empty.
+    choisir(s, "410");
+    EXPECT_EQ(s.redaction.tronquee(0), "");
+    bouton(s, 6); // "Quitter sans enregistrer"
+    patienter();
+    EXPECT_FALSE(ecranouvert("creerexercice"));
+    EXPECT_EQ(identifications, 1);
+}
+
+TEST_F(Editeur, AfterWritingALessonOfStatementsOnlyLeavesTheList) {
+    dossier.ecrire("F401-408.qdr", fichierplein(401));
+    creerexercice& s = ouvrir();
+    EXPECT_EQ(s.nombreitems[1], '4');
+    choisir(s, "402");
+    // Item 1's first step text and operation are erased: Delete on the step
+    // text's line, then on the operation's row.
+    touche(s, Qt::Key_Down, 7);
+    for (int i = 0; i < 20; ++i)
+        touche(s, Qt::Key_Delete);
+    page(s, "Ajouter les longueurs");
+    touche(s, Qt::Key_Down, 3);
+    for (int i = 0; i < 5; ++i)
+        touche(s, Qt::Key_Delete);
+    touche(s, Qt::Key_Down, 2);
+    EXPECT_EQ(textes(), std::vector<std::string>{cp1252("Écrire une opération ou une formule.")});
+    page(s, "5+7");
+    touche(s, Qt::Key_Down, 2);
+    EXPECT_TRUE(textes().empty());
+    bouton(s, 1);
+    EXPECT_EQ(s.nombreitems[1], '4');
+    // Deleting the lesson: No keeps it, Yes empties it and writes the file.
+    messages.reponses = {reponsenon};
+    bouton(s, 4);
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(messages.vus[0].texte,
+              cp1252("Désirez-vous effacer tous les problèmes de cette leçon?"));
+    EXPECT_EQ(messages.vus[0].style, boutonsouinon | iconequestion | boutondefaut2);
+    textes();
+    EXPECT_EQ(s.nombreitems[1], '4');
+    messages.reponses = {reponseoui};
+    bouton(s, 4);
+    textes();
+    EXPECT_EQ(s.nombreitems[1], '0');
+    EXPECT_EQ(s.itemedite, 6);
+    EXPECT_EQ(s.etapeediteur, 1);
+    const std::string f = dossier.lire("F401-408.qdr");
+    EXPECT_EQ(compterlecons(f)[1], '0');
+    EXPECT_EQ(compterlecons(f)[0], '4');
+    // A lesson holding statements only counts 0 once written.
+    page(s, "Seulement un long énoncé");
+    bouton(s, 1);
+    EXPECT_TRUE(textes().empty());
+    EXPECT_EQ(s.itemedite, 7);
+    EXPECT_EQ(s.nombreitems[1], '0');
+    ItemLecon lu;
+    ASSERT_TRUE(liredesitems(dossier.lire("F401-408.qdr"), 6, 1, &lu));
+    EXPECT_EQ(lu.enonce[1], cp1252("Seulement un long énoncé"));
+    bouton(s, 3);
+    patienter();
+    EXPECT_TRUE(textes().empty());
+    EXPECT_EQ(s.etapeediteur, 0);
+}
+
+TEST_F(Editeur, AFailedWriteIsSaidAndTheWorkKeptForTheNextWrite) {
+    creerexercice& s = ouvrir();
+    choisir(s, "403");
+    item(s, "Combien font trois fois quatre ?", "12");
+    crochetavantremplacement = [](const std::string&) { return false; };
+    bouton(s, 1);
+    const std::string chemin = dossier.chemin + "F401-408.qdr";
+    EXPECT_EQ(textes(),
+              std::vector<std::string>{cp1252("Impossible d'enregistrer le fichier\r\n« ") +
+                                       chemin + cp1252(" ».")});
+    EXPECT_EQ(s.itemedite, 10); // the command carried on
+    EXPECT_FALSE(ouvrable(chemin));
+    crochetavantremplacement = nullptr;
+    item(s, "Une deuxième question assez longue", "12");
+    bouton(s, 2);
+    EXPECT_TRUE(textes().empty());
+    std::string f;
+    ASSERT_TRUE(lirefichier(chemin, f));
+    ItemLecon lu[2];
+    ASSERT_TRUE(liredesitems(f, 9, 2, lu));
+    EXPECT_EQ(lu[0].enonce[1], "Combien font trois fois quatre ?");
+    EXPECT_EQ(lu[1].enonce[1], cp1252("Une deuxième question assez longue"));
+}
+
+} // namespace
