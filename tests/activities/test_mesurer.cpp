@@ -1,0 +1,264 @@
+// Guided perimeter items on the player at scale 1 and 2.5, from the shipped
+// lessons: the roads, the pools with their rolling ball, definition and
+// square, the gardens with their sliding labels and guided steps. Played with
+// real keys and clicks, pauses instant, judged by the player's variables, the
+// thermometer and pixels of the screen.
+#include "activities/mesurer.h"
+#include "activities/mesurerlogique.h"
+#include "core/MDI1.h"
+#include "core/etat.h"
+#include "core/registre.h"
+#include "engine/balisage.h"
+#include "engine/feuille4.h"
+#include "engine/joueur.h"
+#include "engine/lecons.h"
+#include "joueur4.h"
+#include "platform/fichiers.h"
+#include "platform/texte.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+struct Mesurer4 : Joueur4 {
+    void SetUp() override {
+        Joueur4::SetUp();
+        etat.dossierlogiciel = std::string(QUADRIVEL_DATA) + separateur;
+        etat.note = 100;
+        etat.penalite = 0.25f;
+    }
+    // A shipped lesson, from the data folder.
+    Feuille4& ouvrir(int lecon, unsigned graine = 3) {
+        fixerhasard(graine);
+        EXPECT_TRUE(lirelecon(lecon));
+        etat.leconcourante = static_cast<int16_t>(lecon);
+        ouvrirdansprincipale("Feuille4");
+        return *static_cast<Feuille4*>(ecran("Feuille4"));
+    }
+    static QWidget* surface(Feuille4& f) { return f.fenetre.interieur(); }
+    static void taper(Feuille4& f, const std::string& texte) {
+        for (char c : texte) {
+            const int cle = c == '\r' ? Qt::Key_Return : Qt::Key_A;
+            QKeyEvent k(QEvent::KeyPress, cle, Qt::NoModifier, QString(QChar(c)));
+            QApplication::sendEvent(surface(f), &k);
+        }
+    }
+    void cliquer(Feuille4& f, double x, double y) const {
+        QPointF p(x * e / f.fenetre.twips(), y * e / f.fenetre.twips());
+        QMouseEvent m(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(surface(f), &m);
+    }
+    // "Fin de tous les calculs": the answer line.
+    void lignereponse(Feuille4& f) const {
+        cliquer(f, 7190, 4420);
+        ASSERT_EQ(joueur().phase, 9);
+    }
+    int px(Feuille4& f, double design) const {
+        return static_cast<int>(std::lround(design * e / f.fenetre.twips()));
+    }
+    int compter(Feuille4& f, double x1, double y1, double x2, double y2, Couleur c) const {
+        int n = 0;
+        for (int y = px(f, y1); y < px(f, y2); ++y)
+            for (int x = px(f, x1); x < px(f, x2); ++x)
+                n += f.fenetre.pixel(x, y) == c;
+        return n;
+    }
+    // Pixels other than the screen's grey.
+    int autres(Feuille4& f, double x1, double y1, double x2, double y2) const {
+        int n = 0;
+        for (int y = px(f, y1); y < px(f, y2); ++y)
+            for (int x = px(f, x1); x < px(f, x2); ++x)
+                n += f.fenetre.pixel(x, y) != grisclair;
+        return n;
+    }
+    static std::string attendu() {
+        std::string r = joueur().reponseattendue;
+        return r.substr(r.find_first_not_of(' '));
+    }
+    // The numbers of an operation such as "9 + 7 + 9 + 7 = ".
+    static std::vector<int> nombres(const std::string& operation) {
+        std::vector<int> v;
+        std::istringstream s(operation);
+        std::string mot;
+        while (s >> mot)
+            if (std::isdigit(static_cast<unsigned char>(mot[0]))) v.push_back(std::stoi(mot));
+        return v;
+    }
+};
+
+TEST_P(Mesurer4, LesCinqRoutesEntreLesDeuxMaisons) {
+    Feuille4& f = ouvrir(135);
+    Joueur& j = joueur();
+    EXPECT_EQ(j.codelecon, 301);
+    EXPECT_EQ(j.etape, 1);
+    EXPECT_EQ(j.unite, "km");
+    const std::vector<int> km = nombres(j.operationsetapes[1]);
+    ASSERT_EQ(km.size(), 5u);
+    int total = 0;
+    for (int k : km)
+        total += k;
+    EXPECT_EQ(j.reponseattendue, " " + std::to_string(total));
+    EXPECT_EQ(j.operationsetapes[0], j.operationsetapes[1]);
+    EXPECT_EQ(etat.operations[1][0], j.operationsetapes[1]);
+    // Road 1 is a black bar from (1125, 1120), its length 360 per km.
+    const int y = 1120 + 48;
+    EXPECT_GT(compter(f, 1140, y, 1125 + 360 * km[0] - 15, y + 15, noir), 0);
+    EXPECT_EQ(compter(f, 1125 + 360 * km[0] + 120, y, 1125 + 360 * km[0] + 200, y + 15, noir), 0);
+    // The calculation pad is open; a right answer brings the item's worth.
+    EXPECT_EQ(j.phase, 0);
+    lignereponse(f);
+    taper(f, std::to_string(total) + "\r");
+    EXPECT_EQ(etat.progression, 50);
+}
+
+TEST_P(Mesurer4, UnePiscineOuRouleUnBallonRepondueJuste) {
+    Feuille4& f = ouvrir(175);
+    Joueur& j = joueur();
+    EXPECT_EQ(j.codelecon, 302);
+    const std::vector<int> c = nombres(j.operationsetapes[1]);
+    ASSERT_EQ(c.size(), 4u);
+    const int w = c[0], l = c[1];
+    EXPECT_EQ(c[2], w);
+    EXPECT_EQ(c[3], l);
+    EXPECT_EQ(j.reponseattendue, " " + std::to_string(2 * (w + l)));
+    EXPECT_EQ(j.unite, cp1252("mètres"));
+    EXPECT_EQ(j.angle, l) << "the length is remembered";
+    // The ball rests at the end of its round, by the pool's left side.
+    const int gauche = 2400 - 180 * w, haut = 2560 - 160 * l;
+    EXPECT_GT(autres(f, gauche - 360, haut - 150, gauche - 30, haut + 180), 100);
+    // Nothing of the ball is left at its start, above the pool's left corner.
+    EXPECT_EQ(autres(f, gauche - 20, haut - 330, gauche + 150, haut - 20), 0);
+    // The pool's border and the questions.
+    EXPECT_GT(compter(f, gauche, haut, gauche + 100, haut + 100, 0x404080), 0);
+    EXPECT_GT(compter(f, 120, 50, 3000, 560, noir), 100);
+    lignereponse(f);
+    taper(f, attendu() + "\r");
+    EXPECT_EQ(etat.progression, 50);
+    // The next item: another length.
+    EXPECT_EQ(j.etape, 1);
+    EXPECT_NE(nombres(j.operationsetapes[1])[1], l);
+    EXPECT_EQ(j.angleprecedent, l);
+}
+
+TEST_P(Mesurer4, LaDefinitionDuPerimetreAttendContinuer) {
+    Feuille4& f = ouvrir(176);
+    Joueur& j = joueur();
+    EXPECT_EQ(j.codelecon, 303);
+    EXPECT_TRUE(f.Commande1.visible());
+    EXPECT_EQ(etat.typeactivite, 4);
+    // Two red lines of definition in the message zone; the pad is not open yet.
+    EXPECT_GT(compter(f, 1200, 4650, 8000, 4900, rouge), 100);
+    EXPECT_GT(compter(f, 1200, 4920, 8000, 5170, rouge), 100);
+    EXPECT_EQ(compter(f, 120, 100, 4000, 340, noir), 0);
+    f.Commande1_clic();
+    EXPECT_FALSE(f.Commande1.visible());
+    EXPECT_GT(compter(f, 120, 100, 4000, 340, noir), 100); // "Trouve le périmètre de la piscine."
+    EXPECT_EQ(j.phase, 0);
+    EXPECT_EQ(j.pointsmax, 50);
+    lignereponse(f);
+    taper(f, attendu() + "\r");
+    EXPECT_EQ(etat.progression, 50);
+}
+
+TEST_P(Mesurer4, LaPiscineCarreeDemandeLeCote) {
+    Feuille4& f = ouvrir(179);
+    Joueur& j = joueur();
+    EXPECT_EQ(j.codelecon, 306);
+    const int l = j.angle;
+    EXPECT_EQ(j.reponseattendue, " " + std::to_string(l));
+    const std::string p = std::to_string(4 * l);
+    EXPECT_EQ(j.textesetapes[1], " " + p + " \xF7 4 =");
+    EXPECT_EQ(j.operationsetapes[1], " " + p + " / 4 =");
+    EXPECT_EQ(j.operationsetapes[0], j.operationsetapes[1]);
+    EXPECT_EQ(j.typecalcul, 2);
+    // No side is labelled.
+    EXPECT_EQ(compter(f, 2175, 2560 - 160 * l - 256, 2700, 2560 - 160 * l - 20, noir), 0);
+    // A wrong answer: the reminder and the division, whose result is the side.
+    lignereponse(f);
+    taper(f, p + "\r");
+    EXPECT_EQ(j.etape, 99);
+    EXPECT_EQ(j.textesetapes[1],
+              cp1252("Les quatre côtés d'un carré sont congrus.&") + " " + p + " \xF7 4 =");
+    EXPECT_EQ(j.resultatetape, std::to_string(l));
+    EXPECT_EQ(j.phase, 0);
+    taper(f, p + "/4\r");
+    EXPECT_EQ(j.etape, -99);
+    EXPECT_EQ(etat.progression, 25);
+}
+
+TEST_P(Mesurer4, LeJardinRectangleFaitGlisserSesEtiquettes) {
+    Feuille4& f = ouvrir(177);
+    Joueur& j = joueur();
+    EXPECT_EQ(j.codelecon, 304);
+    const std::vector<int> c = nombres(j.operationsetapes[1]);
+    ASSERT_EQ(c.size(), 4u);
+    const int w = c[0], l = c[1];
+    EXPECT_NE(w, l);
+    const int gauche = 2325 - 180 * w, haut = 2560 - 160 * l;
+    const int droite = gauche + 360 * w, bas = haut + 320 * l;
+    // Before the slides nothing stands at the right side or below.
+    EXPECT_EQ(compter(f, droite + 90, 2400, droite + 540, 2700, rouge), 0);
+    EXPECT_EQ(compter(f, 2100, bas + 64, 2550, bas + 364, rouge), 0);
+    lignereponse(f);
+    taper(f, "1\r");
+    EXPECT_EQ(j.etape, 2);
+    EXPECT_GT(compter(f, droite + 90, 2400, droite + 540, 2700, rouge), 10);
+    EXPECT_GT(compter(f, 2100, bas + 64, 2550, bas + 364, rouge), 10);
+    // The sprite leaves nothing on its way: between the garden and the
+    // copy below, only the ground.
+    EXPECT_EQ(compter(f, 2100, bas + 10, 2550, bas + 60, rouge), 0);
+    // The originals stay.
+    EXPECT_GT(compter(f, 2100, haut - 256, 2550, haut - 20, rouge), 10);
+    // Another wrong answer: the guidance, step 2 as step 1.
+    lignereponse(f);
+    taper(f, "2\r");
+    EXPECT_EQ(j.etape, 99);
+    EXPECT_EQ(j.textesetapes[1], cp1252("Additionne la mesure des quatre côtés."));
+    EXPECT_EQ(j.textesetapes[2], j.textesetapes[1]);
+    EXPECT_EQ(j.operationsetapes[2], j.operationsetapes[1]);
+}
+
+TEST_P(Mesurer4, LaLargeurDuJardinFaussepuisSesTroisEtapes) {
+    Feuille4& f = ouvrir(180);
+    Joueur& j = joueur();
+    EXPECT_EQ(j.codelecon, 307);
+    EXPECT_EQ(etat.operationcourante, 1);
+    EXPECT_EQ(j.nombreetapes, 3);
+    const std::vector<int> c = nombres(j.operationsetapes[0]);
+    ASSERT_EQ(c.size(), 4u);
+    const int w = c[0], l = c[1];
+    EXPECT_LT(l, w);
+    EXPECT_LT(l, 10);
+    EXPECT_EQ(j.reponseattendue, " " + std::to_string(l));
+    EXPECT_EQ(j.textesetapes[2], cp1252("Trouve combien mesurent les DEUX largeurs ensemble."));
+    // A wrong answer: step 1 and the top label slides down.
+    lignereponse(f);
+    taper(f, "1\r");
+    EXPECT_EQ(j.etape, 2);
+    EXPECT_GT(compter(f, 1160, 4810, 5000, 5060, rouge), 100); // step 1 in red
+    EXPECT_EQ(j.resultatetape, std::to_string(2 * w));
+    taper(f, std::to_string(w) + "+" + std::to_string(w) + "\r");
+    EXPECT_EQ(j.etape, 3);
+    EXPECT_EQ(j.resultatetape, std::to_string(2 * l));
+    taper(f, std::to_string(2 * (w + l)) + "-" + std::to_string(2 * w) + "\r");
+    EXPECT_EQ(j.etape, 99);
+    EXPECT_EQ(j.resultatetape, std::to_string(l));
+    const int16_t avant = j.pointsitem;
+    taper(f, std::to_string(2 * l) + "/2\r");
+    EXPECT_EQ(j.etape, -99);
+    EXPECT_EQ(etat.progression, avant);
+    EXPECT_TRUE(f.Commande1.visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Echelles, Mesurer4, ::testing::Values(1.0, 2.5));
+} // namespace
