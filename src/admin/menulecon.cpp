@@ -78,7 +78,7 @@ menulecon::menulecon()
             if (champliste(i))
                 z->placer(3360, y, 6135, 345);
             else
-                z->placer(1080, y, 2295, 345);
+                z->placer(1080, y, 2265, 345);
         }
         z->police(policeform);
         z->longueurmax(champliste(i) ? longueurlistemenu : longueurtitremenu);

@@ -52,15 +52,15 @@ sequence::sequence()
     etat.ecranactif = 30;
     fenetre.couleurfond(sarcelle);
 
-    Etiquette1.placer(120, 240, 2200, 315);
+    Etiquette1.placer(120, 240, 2800, 315);
     Liste1.placer(120, 600, 1500, 5400);
     Liste1.police(policeform);
     Liste1.onchange = [this] { Liste1_change(); };
     Liste1.onfocus = [this] { Liste1_focus(); };
     Liste1.onchoix = [this] { Commande1_clic(); };
 
-    Etiquette2.placer(2400, 240, 5000, 315);
-    Texte1[0].placer(2400, 600, 3600, 375);
+    Etiquette2.placer(3000, 240, 5000, 315);
+    Texte1[0].placer(3000, 600, 3600, 375);
     Texte1[0].longueurmax(longueurtitresequence);
     Texte1[1].placer(120, 1560, 9375, 420);
     Texte1[1].longueurmax(longueurlistesequence);
@@ -74,9 +74,9 @@ sequence::sequence()
         if (c == toucheentree) c = 0;
     };
     filtre.onchange = [this] { Texte1_change(); };
-    Etiquette3.placer(2400, 1080, 7000, 315);
+    Etiquette3.placer(3000, 1080, 6400, 315);
     Etiquette4.placer(120, 2100, 7000, 315);
-    Commande1.placer(2400, 1200, 1500, 420);
+    Commande1.placer(3000, 1200, 1500, 420);
     Commande1.onclic = [this] { Commande1_clic(); };
     for (Etiquette* e : {&Etiquette1, &Etiquette2, &Etiquette3, &Etiquette4}) {
         e->police(policeform);
