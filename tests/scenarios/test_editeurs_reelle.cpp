@@ -1,6 +1,7 @@
 // The sequence and lesson menu editors in a real window (Xvfb, openbox, keys
 // and clicks from xdotool): a teacher writes sequence 12 and a new theme in
-// menu 3 with the keyboard and saves; then the lesson chooser shows the theme's
+// menu 3 with the keyboard and saves, through the messages that refuse a
+// number and a list; then the lesson chooser shows the theme's
 // lessons, and a new pupil given sequence 12 gets its lessons. Judged by the
 // files the program writes and by the screen.
 #include "core/etat.h"
@@ -91,6 +92,11 @@ TEST_F(EditeursReels, ATeachersSequenceAndThemeReachThePupils) {
     x.xdotool("key alt+g");
     x.xdotool("key q");
     std::this_thread::sleep_for(500ms);
+    // A number that is no sequence: the message, closed with Enter, gives the
+    // keyboard back to the number, which the next one replaces.
+    x.touches("40");
+    x.entree();
+    x.entree();
     x.touches("12");
     x.entree();
     x.xdotool("key ctrl+a");
@@ -117,6 +123,12 @@ TEST_F(EditeursReels, ATeachersSequenceAndThemeReachThePupils) {
         x.entree();
     x.touches("Quadrillages");
     x.entree();
+    // Too many lessons: the message, closed with Enter, leaves the keyboard
+    // in the list until it is corrected.
+    x.touches("1-101");
+    x.entree();
+    x.entree();
+    x.xdotool("key ctrl+a");
     x.touches("23, 45-48, 55");
     x.entree();
     x.xdotool("key alt+e");
