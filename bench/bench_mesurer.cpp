@@ -2,9 +2,10 @@
 // ball rolling round the pool (the background restored under the last place,
 // the ball drawn at the next), a whole label slide across a garden (each step
 // restores, masks and draws the label), and a pause of the animations, whose
-// processor time shows that the pause sleeps.
+// processor time shows that the pause sleeps; one picture of the wheel's turn.
 #include "activities/mesurerlogique.h"
 #include "activities/mesurertrace.h"
+#include "activities/roue.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
 #include "core/registre.h"
@@ -72,6 +73,17 @@ void BM_glissementetiquette(benchmark::State& s) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_glissementetiquette)->Unit(benchmark::kMillisecond);
+
+// One picture of the wheel's turn: the strip cleared, the wheel copied, the mark.
+void BM_pasroue(benchmark::State& s) {
+    Feuille4& f = ouvrirjoueur(309);
+    int i = 0;
+    for (auto _ : s) {
+        pasroue(f.fenetre, i + 1);
+        i = (i + 1) % 12;
+    }
+}
+BENCHMARK(BM_pasroue)->Unit(benchmark::kMicrosecond);
 
 // Real time 40 ms; the processor time stays near nothing.
 void BM_pauseanimation(benchmark::State& s) {

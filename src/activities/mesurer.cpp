@@ -1,11 +1,13 @@
 // Guided measurement items: the situation drawn from random sizes, the
 // question written, and the step texts, operations, expected answer and unit
 // prepared for the player's calculation pad and answer line; later dispatches
-// give the guidance: roads, pools and gardens.
+// give the guidance. Roads, pools and gardens here; the wheel, paper clips and
+// rulers in roue.cpp.
 #include "activities/mesurer.h"
 
 #include "activities/mesurerlogique.h"
 #include "activities/mesurertrace.h"
+#include "activities/roue.h"
 #include "core/etat.h"
 #include "engine/balisage.h"
 #include "engine/feuille4.h"
@@ -313,7 +315,10 @@ void activitemesurer(int16_t action) {
     Surface* f = j.feuille;
     if (!f) return;
     const Problememesure p = problememesure(j.codelecon);
-    if (p >= Problememesure::roue) return;
+    if (problemeroue(p)) {
+        activiteroue(action, p);
+        return;
+    }
     if (action != 0) return;
     if (j.etape != 0) {
         suite(p);

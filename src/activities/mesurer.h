@@ -4,5 +4,8 @@
 // Working on the program state and the open player (joueur()).
 #include <cstdint>
 
-// The player's entry point for these items; the action codes are the player's.
+// The player's entry point for these items: 0 set up the item (etape 0) or
+// give its next guidance; 1 the wheel's "Continuer" (it rolls, then the
+// question is asked); 2 the closing texts of a ratio lesson (codes 310 and
+// 311) once the thermometer has reached 100.
 void activitemesurer(int16_t action);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -273,5 +274,112 @@ TEST(MesurerLogique, LesEtapesDuJardinDonnentLeCoteInconnu) {
     EXPECT_EQ(L.operations[2], " 24/ 2");
     EXPECT_EQ(L.reponse, 12);
     EXPECT_EQ(L.textes[2], "Trouve la mesure d'UNE longueur.");
+}
+
+TEST(MesurerLogique, LaRoueAUnDiametreDe1A2Virgule4ParPasDe0Virgule2) {
+    const std::set<int> permis = {15, 18, 21, 24, 27, 30, 33, 36};
+    std::set<int> vus;
+    for (unsigned graine = 1; graine <= 300; ++graine) {
+        Generateur g(graine);
+        int precedente = 0, avant = 0;
+        for (int item = 0; item < 6; ++item) {
+            const int k = tirerroue(precedente, avant, g.hasard());
+            EXPECT_TRUE(permis.count(k)) << k;
+            EXPECT_NE(k, precedente);
+            EXPECT_NE(k, avant);
+            vus.insert(k);
+            avant = precedente;
+            precedente = k;
+        }
+    }
+    EXPECT_EQ(vus, permis);
+}
+
+TEST(MesurerLogique, LaCirconferenceArrondieAuDixieme) {
+    struct Cas {
+        int k;
+        const char *diametre, *circonference;
+    } cas[] = {{15, "1,0", "3,1"}, {18, "1,2", "3,8"}, {21, "1,4", "4,4"}, {24, "1,6", "5,0"},
+               {27, "1,8", "5,7"}, {30, "2,0", "6,3"}, {33, "2,2", "6,9"}, {36, "2,4", "7,5"}};
+    for (const Cas& c : cas) {
+        EXPECT_EQ(diametre(c.k), c.diametre);
+        EXPECT_EQ(dixiemes(circonferencedixiemes(c.k)), c.circonference) << c.k;
+        // Against the rounding written out in floating point.
+        const double d = c.k / 15.0;
+        EXPECT_EQ(circonferencedixiemes(c.k), static_cast<int>(std::floor(10 * d * 3.14 + 0.5)));
+    }
+}
+
+TEST(MesurerLogique, LeCartonDesTrombonesNeDepassePas4500) {
+    std::set<int> comptes;
+    for (unsigned graine = 1; graine <= 300; ++graine) {
+        Generateur g(graine);
+        int precedent = 0, avant = 0;
+        for (int item = 0; item < 6; ++item) {
+            const Trombones t = tirertrombones(precedent, avant, g.hasard());
+            EXPECT_LE(t.carton, 4500);
+            EXPECT_GE(t.s, 3);
+            EXPECT_LE(t.s, 6);
+            EXPECT_GE(t.n, 3);
+            EXPECT_LE(t.n, 6);
+            EXPECT_NE(t.s, precedent);
+            EXPECT_NE(t.s, avant);
+            EXPECT_EQ(t.largeur, 120 * t.s + 105);
+            EXPECT_EQ(t.carton, t.n * t.largeur);
+            comptes.insert(t.n);
+            avant = precedent;
+            precedent = t.n; // the counts are remembered
+        }
+    }
+    EXPECT_EQ(comptes, (std::set<int>{3, 4, 5, 6}));
+}
+
+TEST(MesurerLogique, LesSegmentsEnCentimetresNeSeRepetentPas) {
+    std::set<int> vus;
+    for (unsigned graine = 1; graine <= 300; ++graine) {
+        Generateur g(graine);
+        int precedent = 0, avant = 0;
+        for (int item = 0; item < 6; ++item) {
+            const int c = tirercentimetres(precedent, avant, g.hasard());
+            EXPECT_GE(c, 3);
+            EXPECT_LE(c, 10);
+            EXPECT_NE(c, precedent);
+            EXPECT_NE(c, avant);
+            vus.insert(c);
+            avant = precedent;
+            precedent = c;
+        }
+    }
+    EXPECT_EQ(vus.size(), 8u);
+}
+
+TEST(MesurerLogique, UnSegmentRondEnMillimetresJamaisApresUnAutre) {
+    int ronds = 0;
+    for (unsigned graine = 1; graine <= 400; ++graine) {
+        Generateur g(graine);
+        int precedent = 0, avant = 0;
+        for (int item = 0; item < 8; ++item) {
+            const int m = tirermillimetres(precedent, avant, g.hasard());
+            EXPECT_GE(m, 21);
+            EXPECT_LE(m, 80);
+            EXPECT_NE(m, precedent);
+            EXPECT_NE(m, avant);
+            if (m % 10 == 0) {
+                ++ronds;
+                // 0: no item before.
+                EXPECT_TRUE(precedent == 0 || precedent % 10 != 0) << graine;
+                EXPECT_TRUE(avant == 0 || avant % 10 != 0) << graine;
+            }
+            avant = precedent;
+            precedent = m;
+        }
+    }
+    EXPECT_GT(ronds, 50); // multiples of 10 do come, in their turn
+    // 40 mm after 35 mm: refused when the one before was 30, taken after 33.
+    const double quarante = 19.5 / 60, quaranteetun = 20.5 / 60;
+    EXPECT_EQ(tirermillimetres(35, 30, bornes({quarante, quaranteetun})), 41);
+    EXPECT_EQ(tirermillimetres(35, 33, bornes({quarante, quaranteetun})), 40);
+    // The first item has nothing before it: 40 is allowed.
+    EXPECT_EQ(tirermillimetres(0, 0, bornes({quarante})), 40);
 }
 } // namespace

@@ -1,0 +1,222 @@
+// The wheel, the paper clips and the rulers on the player at scale 1 and 2.5,
+// from the shipped lessons: the wheel rolled one turn along its ruler (the
+// distance read on the drawn pixels), the circumference and ratio questions
+// with their tolerances, a ratio lesson played to its end, the clips and the
+// segments with their help. Pauses instant, keys typed, pixels probed.
+#include "activities/mesurer.h"
+#include "activities/mesurerlogique.h"
+#include "core/MDI1.h"
+#include "core/etat.h"
+#include "core/registre.h"
+#include "engine/feuille4.h"
+#include "engine/joueur.h"
+#include "engine/lecons.h"
+#include "joueur4.h"
+#include "platform/fichiers.h"
+#include "platform/texte.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+constexpr Couleur turquoise = 0xC0C000;
+
+struct Roue4 : Joueur4 {
+    void SetUp() override {
+        Joueur4::SetUp();
+        etat.dossierlogiciel = std::string(QUADRIVEL_DATA) + separateur;
+        etat.note = 100;
+        etat.penalite = 0.25f;
+    }
+    Feuille4& ouvrir(int lecon, unsigned graine = 3) {
+        fixerhasard(graine);
+        EXPECT_TRUE(lirelecon(lecon));
+        etat.leconcourante = static_cast<int16_t>(lecon);
+        ouvrirdansprincipale("Feuille4");
+        return *static_cast<Feuille4*>(ecran("Feuille4"));
+    }
+    static void taper(Feuille4& f, const std::string& texte) {
+        for (char c : texte) {
+            const int cle = c == '\r' ? Qt::Key_Return : Qt::Key_A;
+            QKeyEvent k(QEvent::KeyPress, cle, Qt::NoModifier, QString(QChar(c)));
+            QApplication::sendEvent(f.fenetre.interieur(), &k);
+        }
+    }
+    void cliquer(Feuille4& f, double x, double y) const {
+        QPointF p(x * e / f.fenetre.twips(), y * e / f.fenetre.twips());
+        QMouseEvent m(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(f.fenetre.interieur(), &m);
+    }
+    int px(Feuille4& f, double design) const {
+        return static_cast<int>(std::lround(design * e / f.fenetre.twips()));
+    }
+    int compter(Feuille4& f, double x1, double y1, double x2, double y2, Couleur c) const {
+        int n = 0;
+        for (int y = px(f, y1); y < px(f, y2); ++y)
+            for (int x = px(f, x1); x < px(f, x2); ++x)
+                n += f.fenetre.pixel(x, y) == c;
+        return n;
+    }
+    // The first pixel from the left of a row that is not the screen's grey.
+    int premier(Feuille4& f, double y) const {
+        for (int x = 0; x < px(f, 4500); ++x)
+            if (f.fenetre.pixel(x, px(f, y)) != grisclair) return x;
+        return -1;
+    }
+    static std::string attendu() {
+        std::string r = joueur().reponseattendue;
+        return r.substr(r.find_first_not_of(' '));
+    }
+};
+
+TEST_P(Roue4, LaRoueFaitUnTourEtAvanceDeSaCirconference) {
+    Feuille4& f = ouvrir(182);
+    Joueur& j = joueur();
+    EXPECT_EQ(j.codelecon, 309);
+    const int k = j.angle;
+    const int c = circonferencedixiemes(k);
+    EXPECT_EQ(j.reponseattendue, " " + dixiemes(c));
+    EXPECT_TRUE(f.Commande1.visible());
+    EXPECT_EQ(etat.typeactivite, 5);
+    // The wheel's left edge, on the row of its centre, before and after.
+    const int avant = premier(f, 1216);
+    EXPECT_NEAR(avant, px(f, 120), 1);
+    f.Commande1_clic();
+    const int apres = premier(f, 1216);
+    EXPECT_NEAR(apres - avant, px(f, 120 + 45.0 * c) - px(f, 120), 1)
+        << "one circumference at 450 twips a centimetre";
+    // The strips used for the two pictures are back to their size.
+    EXPECT_DOUBLE_EQ(f.Bande1[11]->largeur(), 4500);
+    EXPECT_DOUBLE_EQ(f.Bande2[11]->hauteur(), 300);
+    // The question, with its definition on a first lesson: the answer line.
+    EXPECT_EQ(etat.etatactivite, 9);
+    EXPECT_EQ(j.phase, 9);
+    EXPECT_EQ(j.pointsitem, 35);
+    EXPECT_EQ(j.pointsmax, 35);
+    EXPECT_FLOAT_EQ(j.tolerance, 0.19999f);
+    EXPECT_EQ(j.unite, "cm");
+    EXPECT_GT(compter(f, 700, 3000, 4000, 3500, rouge), 100);
+    // Within 0,19 of the circumference is right.
+    taper(f, dixiemes(c + 1) + "\r");
+    EXPECT_EQ(etat.progression, 35);
+}
+
+TEST_P(Roue4, UneLeconDuRapportJusquACentPuisPi) {
+    Feuille4& f = ouvrir(183);
+    Joueur& j = joueur();
+    EXPECT_EQ(j.codelecon, 310);
+    for (int item = 0; item < 3; ++item) {
+        ASSERT_TRUE(f.Commande1.visible()) << item;
+        f.Commande1_clic();
+        const std::string c = dixiemes(circonferencedixiemes(j.angle));
+        const std::string d = diametre(j.angle);
+        EXPECT_EQ(j.operationsetapes[1], c + "/" + d + "=");
+        EXPECT_EQ(j.textesetapes[1], cp1252("Divise la mesure de la circonférence ( " + c +
+                                            " )&par la mesure du diamètre ( " + d + " )."));
+        EXPECT_EQ(j.typecalcul, 3);
+        EXPECT_FLOAT_EQ(j.tolerance, 0.029f);
+        EXPECT_EQ(j.phase, 0) << "the calculation pad";
+        const double q = std::stod(c.substr(0, c.find(',')) + "." + c.substr(c.find(',') + 1)) /
+                         std::stod(d.substr(0, 1) + "." + d.substr(2));
+        EXPECT_NEAR(std::stod(attendu().replace(attendu().find(','), 1, ".")), q, 0.0005);
+        cliquer(f, 7190, 4420);
+        ASSERT_EQ(j.phase, 9);
+        taper(f, attendu() + "\r");
+    }
+    EXPECT_EQ(etat.progression, 100);
+    EXPECT_EQ(etat.typeactivite, 6);
+    EXPECT_TRUE(f.Commande1.visible());
+    // The closing texts, then pi drawn in the gap and "pi ~ 3,14" below.
+    activitemesurer(2);
+    EXPECT_GT(compter(f, 1200, 4650, 8000, 4880, rouge), 200);
+    EXPECT_GT(compter(f, 1200, 4900, 8000, 5150, rouge), 200);
+    EXPECT_GT(compter(f, 4300, 5315, 4500, 5560, rouge) + compter(f, 4300, 5315, 4500, 5560, noir),
+              0);
+    f.Commande1_clic();
+    EXPECT_EQ(etat.leconsterminees, 1);
+    EXPECT_EQ(etat.typeactivite, 0);
+}
+
+TEST_P(Roue4, LeRapportEnBrefResteEnGrosCaracteresJusquALItemSuivant) {
+    Feuille4& f = ouvrir(184);
+    Joueur& j = joueur();
+    EXPECT_EQ(j.codelecon, 311);
+    f.Commande1_clic();
+    EXPECT_DOUBLE_EQ(f.fenetre.police().taille, 13 * e);
+    EXPECT_FLOAT_EQ(j.tolerance, 0.19f);
+    cliquer(f, 7190, 4420);
+    EXPECT_DOUBLE_EQ(f.fenetre.police().taille, 13 * e);
+    taper(f, attendu() + "\r");
+    EXPECT_EQ(etat.progression, 35);
+    EXPECT_DOUBLE_EQ(f.fenetre.police().taille, 10 * e);
+}
+
+TEST_P(Roue4, LesTrombonesSurLeCarton) {
+    Feuille4& f = ouvrir(136);
+    Joueur& j = joueur();
+    EXPECT_EQ(j.codelecon, 312);
+    const int n = j.angle;
+    EXPECT_EQ(j.reponseattendue, std::to_string(n));
+    EXPECT_EQ(j.unite, "trombones");
+    EXPECT_EQ(etat.etatactivite, 7);
+    EXPECT_EQ(j.pointsitem, 20);
+    EXPECT_EQ(j.phase, 9);
+    // The card, no longer than 4500, empty.
+    int fin = 120;
+    while (fin < 4700 && f.fenetre.pixel(px(f, fin + 15), px(f, 1600)) == turquoise)
+        fin += 15;
+    EXPECT_LE(fin, 4620);
+    EXPECT_GT(fin, 120 + 3 * 465 - 30);
+    const int vide = compter(f, 130, 1600, fin - 15, 1980, turquoise);
+    // A wrong count: the clips are laid along the card.
+    taper(f, std::to_string(n == 3 ? 4 : 3) + "\r");
+    EXPECT_EQ(j.etape, 99);
+    EXPECT_LT(compter(f, 130, 1600, fin - 15, 1980, turquoise), vide * 8 / 10);
+    EXPECT_EQ(etat.chaines[5], cp1252("placés sur le carton."));
+    taper(f, std::to_string(n) + "\r");
+    EXPECT_GT(etat.progression, 0);
+}
+
+TEST_P(Roue4, LeSegmentEnCentimetresPoseSurLaRegle) {
+    Feuille4& f = ouvrir(137);
+    Joueur& j = joueur();
+    EXPECT_EQ(j.codelecon, 313);
+    const int c = j.angle;
+    EXPECT_EQ(j.reponseattendue, std::to_string(c));
+    EXPECT_EQ(j.unite, "cm");
+    // 350 a centimetre, centred on 2300, at y 3700.
+    EXPECT_GT(compter(f, 2300 - 175 * c + 30, 3700, 2300 + 175 * c - 30, 3715, rouge),
+              px(f, 350 * c - 60) - 2);
+    EXPECT_EQ(compter(f, 2300 + 175 * c + 30, 3690, 2300 + 175 * c + 300, 3720, rouge), 0);
+    EXPECT_EQ(compter(f, 600, 930, 600 + 350 * c, 945, rouge), 0);
+    taper(f, std::to_string(c + 1) + "\r");
+    EXPECT_EQ(j.etape, 99);
+    // The help lays it on the ruler, from its zero.
+    EXPECT_GT(compter(f, 630, 930, 600 + 350 * c - 30, 945, rouge), px(f, 350 * c - 60) - 2);
+}
+
+TEST_P(Roue4, LeSegmentEnMillimetres) {
+    Feuille4& f = ouvrir(138);
+    Joueur& j = joueur();
+    EXPECT_EQ(j.codelecon, 314);
+    const int m = j.angle;
+    EXPECT_GE(m, 21);
+    EXPECT_LE(m, 80);
+    EXPECT_EQ(j.unite, "mm");
+    // 45 a millimetre from the ruler's zero at 450; white ticks below it.
+    EXPECT_GT(compter(f, 480, 1120, 450 + 45 * m - 30, 1135, rouge), px(f, 45 * m - 60) - 2);
+    EXPECT_EQ(compter(f, 450 + 45 * m + 30, 1110, 450 + 45 * m + 300, 1135, rouge), 0);
+    EXPECT_GT(compter(f, 450, 1201, 4275, 1281, blanc), 60);
+    taper(f, std::to_string(m) + "\r");
+    EXPECT_EQ(etat.progression, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Echelles, Roue4, ::testing::Values(1.0, 2.5));
+} // namespace
