@@ -350,3 +350,206 @@ TEST_F(Editeur, AFailedWriteIsSaidAndTheWorkKeptForTheNextWrite) {
 }
 
 } // namespace
+
+namespace {
+
+// The steps of an item typed on the page: the moves between them, the figure
+// and its labels, the tenth calculation, the bar of special characters and
+// the answers the program codes.
+struct Saisie : Editeur {
+    creerexercice& lecon401() {
+        creerexercice& s = ouvrir();
+        choisir(s, "401");
+        return s;
+    }
+    // From the statement to the figure number with one calculation.
+    void jusquafigure(creerexercice& s) {
+        page(s, "Un carré de 3 cm de côté.");
+        touche(s, Qt::Key_Down, 7);
+        page(s, "Multiplier le côté par 4");
+        touche(s, Qt::Key_Down, 3);
+        page(s, "3x4=");
+        touche(s, Qt::Key_Down, 3);
+        ASSERT_EQ(s.etapeediteur, 4);
+    }
+    static int rouges(creerexercice& s, double x1, double y1, double x2, double y2) {
+        const double e = s.fenetre.echelle() / s.fenetre.twips();
+        int n = 0;
+        for (int y = static_cast<int>(y1 * e); y < static_cast<int>(y2 * e); ++y)
+            for (int x = static_cast<int>(x1 * e); x < static_cast<int>(x2 * e); ++x)
+                n += s.fenetre.pixel(x, y) == rouge;
+        return n;
+    }
+};
+
+TEST_F(Saisie, FigureNumbersAreCheckedAndUpGoesBackToTheFirstStepText) {
+    creerdossier(dossier.chemin + "images");
+    dossier.ecrire("images/0012.svg",
+                   "<svg xmlns='http://www.w3.org/2000/svg' width='3000' height='1800'>"
+                   "<rect x='100' y='100' width='2800' height='1600' fill='none' "
+                   "stroke='blue' stroke-width='60'/></svg>");
+    creerexercice& s = lecon401();
+    jusquafigure(s);
+    const size_t e = 1;
+    // A number with no picture is refused but kept until corrected.
+    touche(s, Qt::Key_Delete);
+    page(s, "120");
+    touche(s, Qt::Key_Down);
+    EXPECT_EQ(textes(), std::vector<std::string>{cp1252("La figure numéro « 120 » n'existe pas.")});
+    EXPECT_EQ(s.etapeediteur, 4);
+    EXPECT_EQ(etat.numerofigure[e], 120);
+    // 999: text only, accepted; the labels step follows.
+    touche(s, Qt::Key_Delete, 3);
+    page(s, "999");
+    touche(s, Qt::Key_Down);
+    EXPECT_TRUE(textes().empty());
+    EXPECT_EQ(s.etapeediteur, 5);
+    EXPECT_EQ(etat.numerofigure[e], 999);
+    touche(s, Qt::Key_Up);
+    EXPECT_EQ(s.etapeediteur, 4);
+    // Picture 12 with a label in red over it.
+    touche(s, Qt::Key_Delete, 3);
+    page(s, "12");
+    touche(s, Qt::Key_Down);
+    ASSERT_EQ(s.etapeediteur, 5);
+    const int avant = rouges(s, 5040, 0, 9375, 600);
+    page(s, "   AB!");
+    EXPECT_GT(rouges(s, 5040, 0, 9375, 600), avant);
+    touche(s, Qt::Key_Down, 13);
+    EXPECT_EQ(s.etapeediteur, 6);
+    EXPECT_EQ(etat.etiquettesfigure[e], "#3!AB!############");
+    // Up from the answer to the labels, to the number, to the first step text
+    // (an empty answer is refused there too).
+    touche(s, Qt::Key_Up);
+    EXPECT_EQ(textes(), std::vector<std::string>{cp1252("Écrire une réponse.")});
+    EXPECT_EQ(s.etapeediteur, 6);
+    page(s, "12");
+    touche(s, Qt::Key_Up);
+    EXPECT_EQ(s.etapeediteur, 5);
+    EXPECT_EQ(s.redaction.ligne, 0);
+    touche(s, Qt::Key_Up);
+    EXPECT_EQ(s.etapeediteur, 4);
+    touche(s, Qt::Key_Up);
+    EXPECT_EQ(s.etapeediteur, 2);
+    EXPECT_EQ(etat.operationcourante, 1);
+    EXPECT_EQ(s.redaction.tronquee(0), cp1252("Multiplier le côté par 4"));
+    EXPECT_TRUE(textes().empty());
+}
+
+TEST_F(Saisie, TheTenthCalculationLeadsToTheFigureNumber) {
+    creerexercice& s = lecon401();
+    page(s, "Dix calculs de suite.");
+    touche(s, Qt::Key_Down, 7);
+    for (int m = 1; m <= 10; ++m) {
+        ASSERT_EQ(s.etapeediteur, 2) << m;
+        EXPECT_EQ(etat.operationcourante, m);
+        page(s, "Calcul numéro " + std::to_string(m));
+        touche(s, Qt::Key_Down, 3);
+        page(s, std::to_string(m) + "+1=");
+    }
+    EXPECT_EQ(s.etapeediteur, 4);
+    EXPECT_EQ(etat.operations[10][1], "10+1");
+    EXPECT_EQ(etat.demarches[10][1], cp1252("Calcul numéro 10"));
+    EXPECT_TRUE(textes().empty());
+}
+
+TEST_F(Saisie, StepsRefuseWhatTheyCannotTake) {
+    creerexercice& s = lecon401();
+    page(s, "Trop court");
+    touche(s, Qt::Key_Backspace);
+    touche(s, Qt::Key_Down, 7);
+    EXPECT_EQ(textes(), std::vector<std::string>{
+                            cp1252("Cet item n'est pas accepté parce qu'il est trop court.")});
+    EXPECT_EQ(s.etapeediteur, 1);
+    EXPECT_EQ(s.redaction.ligne, 0);
+    page(s, "t");
+    touche(s, Qt::Key_Down, 7);
+    EXPECT_EQ(s.etapeediteur, 2);
+    page(s, "1234567890");
+    touche(s, Qt::Key_Down, 3);
+    EXPECT_EQ(textes(), std::vector<std::string>{"La description est trop courte."});
+    page(s, "x");
+    touche(s, Qt::Key_Down, 3);
+    EXPECT_EQ(s.etapeediteur, 3);
+    // A refused capital, a missing parenthesis, then a formula with letters.
+    page(s, "(3+Q4\r");
+    EXPECT_EQ(textes(), std::vector<std::string>{cp1252("Il manque une parenthèse.")});
+    EXPECT_EQ(s.operationtapee.operation(), "(3+4");
+    touche(s, Qt::Key_Delete, 4);
+    page(s, "A=bxh\r");
+    EXPECT_TRUE(textes().empty());
+    EXPECT_EQ(etat.operations[1][1], "A=b*h");
+    EXPECT_EQ(s.etapeediteur, 2);
+    EXPECT_EQ(etat.operationcourante, 2);
+    // An empty second step text with an empty third: straight to the figure.
+    touche(s, Qt::Key_Down, 3);
+    EXPECT_EQ(s.etapeediteur, 4);
+    touche(s, Qt::Key_Down);
+    EXPECT_EQ(s.etapeediteur, 6);
+    touche(s, Qt::Key_Down);
+    EXPECT_EQ(textes(), std::vector<std::string>{cp1252("Écrire une réponse.")});
+    page(s, "P =");
+    touche(s, Qt::Key_Down);
+    EXPECT_EQ(textes(),
+              std::vector<std::string>{cp1252("Une réponse ne peut pas se terminer par « = ».")});
+    EXPECT_EQ(etat.reponses[1], "P =");
+    touche(s, Qt::Key_Right, 3);
+    page(s, " 24 cm");
+    touche(s, Qt::Key_Down);
+    EXPECT_TRUE(textes().empty());
+    EXPECT_EQ(etat.reponses[1], "P = 24 cm");
+    EXPECT_EQ(s.etapeediteur, 1);
+}
+
+TEST_F(Saisie, TheBarOfSpecialCharactersTypesItsSigns) {
+    creerexercice& s = lecon401();
+    page(s, "Aire en cm");
+    clic(s, 5750 + 160, 5760);           // the key of the superscript 2
+    clic(s, 5750 + 400 * 5 + 160, 5760); // "["
+    EXPECT_EQ(s.redaction.tronquee(0), "Aire en cm\xB2[");
+    EXPECT_TRUE(s.itemmodifie);
+    touche(s, Qt::Key_Down, 7);
+    EXPECT_EQ(etat.enonce[1][1], "Aire en cm\xB2[");
+}
+
+TEST_F(Saisie, CodedAnswersKeepTheirCode) {
+    ItemLecon a = complet("Un item dont la réponse est codée");
+    a.reponse = "10]-2[24 cm";
+    ItemLecon b = complet("Un item dont l'activité a son code");
+    b.reponse = "50]05";
+    std::string f = texteitem(a) + texteitem(b);
+    for (int e = 3; e <= 32; ++e)
+        f += texteitem(ItemLecon{});
+    dossier.ecrire("F401-408.qdr", f);
+    creerexercice& s = lecon401();
+    EXPECT_EQ(etat.etatactivite, -2);
+    touche(s, Qt::Key_Down, 7);
+    touche(s, Qt::Key_Down, 3);
+    ASSERT_EQ(s.etapeediteur, 3);
+    touche(s, Qt::Key_Down, 2);
+    touche(s, Qt::Key_Down, 3);
+    ASSERT_EQ(s.etapeediteur, 4);
+    touche(s, Qt::Key_Down);
+    ASSERT_EQ(s.etapeediteur, 6);
+    // The caret starts after "[", and what stands before it cannot be erased.
+    EXPECT_EQ(s.redaction.colonne, 6);
+    touche(s, Qt::Key_Backspace);
+    touche(s, Qt::Key_Left);
+    EXPECT_EQ(s.redaction.tronquee(0), "10]-2[24 cm");
+    touche(s, Qt::Key_Delete);
+    page(s, "3");
+    touche(s, Qt::Key_Down);
+    EXPECT_EQ(etat.reponses[1], "10]-2[34 cm");
+    // An activity's item has no answer step: from the figure back to the statement.
+    bouton(s, 1);
+    EXPECT_EQ(etat.etatactivite, 5);
+    touche(s, Qt::Key_Down, 7);
+    touche(s, Qt::Key_Down, 3);
+    touche(s, Qt::Key_Down, 2);
+    touche(s, Qt::Key_Down, 3);
+    touche(s, Qt::Key_Down);
+    EXPECT_EQ(s.etapeediteur, 1);
+    EXPECT_TRUE(textes().empty());
+}
+
+} // namespace
