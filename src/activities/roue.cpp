@@ -61,6 +61,12 @@ void marque(Surface& f, double cx, double cy) {
     f.remplissage(blanc, false);
 }
 
+void taillepolice(Surface& f, double taille) {
+    Police police = f.police();
+    police.taille = taille * echellemesure();
+    f.police(police);
+}
+
 void finitemreponse(int reponse) {
     Joueur& j = joueur();
     j.etape = 1;
@@ -139,9 +145,7 @@ void questionroue(Surface& f, Problememesure p) {
         }
     } else {
         if (p == Problememesure::rapportbref) {
-            Police police = f.police();
-            police.taille = 13 * e;
-            f.police(police);
+            taillepolice(f, 13);
             ecrire(f, 120, 3000, "Divise la circonférence par la mesure");
             ecrire(f, 120, f.y / e, "du diamètre.");
         } else {
@@ -167,7 +171,14 @@ void questionroue(Surface& f, Problememesure p) {
         j.pointsitem = j.pointsmax = 35;
         j.tolerance = p == Problememesure::rapportroue ? 0.029f : 0.19f;
     }
+    if (p != Problememesure::rapportbref) {
+        presenteritem(3);
+        return;
+    }
+    // The pad's heading keeps its size; the rest of the item is written large.
+    taillepolice(f, 10);
     presenteritem(3);
+    taillepolice(f, 13);
 }
 
 // The closing texts of a ratio lesson, in the message zone.
