@@ -255,7 +255,7 @@ void creerexercice::converoper(int m, int haut) {
         h = operationtapee.hautrangee;
         b = operationtapee.basrangee;
     }
-    fenetre.boitepleine(6905 * ech, (haut - 15) * ech, 9440 * ech, (haut + 850) * ech, fondpage);
+    fenetre.boitepleine(6920 * ech, (haut - 15) * ech, 9430 * ech, (haut + 835) * ech, fondpage);
     etat.lignestexte[0] = h;
     etat.lignestexte[1] = b;
     etat.lignex = 6970;
@@ -289,7 +289,7 @@ void creerexercice::rangees() {
         const int haut = r == 0 ? lignerangee1 : lignerangee2;
         fenetre.boitepleine(240 * ech, (haut - 5) * ech, 6870 * ech, (haut + 840) * ech, fondpage);
         if (c > 10) {
-            fenetre.boitepleine(6905 * ech, (haut - 15) * ech, 9440 * ech, (haut + 850) * ech,
+            fenetre.boitepleine(6920 * ech, (haut - 15) * ech, 9430 * ech, (haut + 835) * ech,
                                 fondpage);
             continue;
         }
@@ -323,7 +323,7 @@ void creerexercice::redessiner() {
         converoper(etat.operationcourante, ligney);
         break;
     case 4:
-        fenetre.boitepleine(2410 * ech, 4715 * ech, 2925 * ech, 4985 * ech, fondpage);
+        fenetre.boitepleine(2420 * ech, 4720 * ech, 2915 * ech, 4975 * ech, fondpage);
         imprimertexte(redaction.texte[0], 2450, 4720, noir);
         break;
     case 5:
