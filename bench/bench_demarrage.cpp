@@ -1,7 +1,10 @@
 // Start-up: process start until the start-up screen has been painted once,
-// beside a minimal Qt Widgets program (one window with one line of text, also
-// ended at its first paint) measured in the same run. Budget: ours at most 1.5 times
-// the floor, resident memory under 80 MB, and no processor used while idle.
+// beside a minimal Qt Widgets program (one window as large as the screen with
+// one line of text, also ended at its first paint) measured in the same run, on
+// a screen of 1024 x 768 and one of 2560 x 1440 (the offscreen platform given
+// that screen). Budgets: ours at most 1.3 times the floor on both screens; peak
+// resident memory at most 45 MB on the small screen and 60 MB on the large one;
+// no processor used while idle.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,12 +40,25 @@ const fs::path& dossierdonnees() {
     return donnees;
 }
 
-Mesure lancer(const std::string& programme, const std::string& argument = "") {
+// The offscreen platform with one screen of that size ("1024x768").
+std::string plateforme(const std::string& taille) {
+    const size_t x = taille.find('x');
+    const fs::path f = dossierdonnees() / ("ecran-" + taille + ".json");
+    std::ofstream(f) << R"({"screens":[{"name":"banc","x":0,"y":0,"width":)"
+                     << taille.substr(0, x) << R"(,"height":)" << taille.substr(x + 1)
+                     << R"(,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+    return "offscreen:configfile=" + f.string();
+}
+
+Mesure lancer(const std::string& programme, const std::string& taille,
+              const std::string& argument = "") {
     const fs::path& donnees = dossierdonnees();
+    const std::string qpa = plateforme(taille);
     auto debut = std::chrono::steady_clock::now();
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(donnees.c_str()) != 0) _exit(2);
+        setenv("QT_QPA_PLATFORM", qpa.c_str(), 1);
         if (argument.empty())
             execl(programme.c_str(), programme.c_str(), nullptr);
         else
@@ -60,10 +76,10 @@ Mesure lancer(const std::string& programme, const std::string& argument = "") {
 
 const std::string dossier = QUADRIVEL_BANC_PROGRAMMES;
 
-void demarrage(benchmark::State& etat, const char* programme) {
+void demarrage(benchmark::State& etat, const char* programme, const char* taille) {
     long memoire = 0;
     for (auto _ : etat) {
-        Mesure m = lancer(dossier + "/" + programme);
+        Mesure m = lancer(dossier + "/" + programme, taille);
         etat.SetIterationTime(m.secondes);
         memoire = std::max(memoire, m.memoire);
     }
@@ -97,14 +113,28 @@ double minimum(const std::vector<double>& v) {
     return *std::min_element(v.begin(), v.end());
 }
 
-BENCHMARK_CAPTURE(demarrage, plancher_qt, "banc_plancher")
+BENCHMARK_CAPTURE(demarrage, plancher_qt_1024x768, "banc_plancher", "1024x768")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(15)
     ->ComputeStatistics("min", minimum)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(demarrage, quadrivel, "banc_depart")
+BENCHMARK_CAPTURE(demarrage, quadrivel_1024x768, "banc_depart", "1024x768")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ComputeStatistics("min", minimum)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(demarrage, plancher_qt_2560x1440, "banc_plancher", "2560x1440")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ComputeStatistics("min", minimum)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(demarrage, quadrivel_2560x1440, "banc_depart", "2560x1440")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

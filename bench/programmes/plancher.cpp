@@ -1,7 +1,8 @@
-// The floor: a minimal Qt Widgets program, one window with one line of text,
-// that ends as soon as the window has been painted once.
+// The floor: a minimal Qt Widgets program, one window as large as the screen
+// with one line of text, that ends as soon as the window has been painted once.
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -20,7 +21,7 @@ class Etiquette : public QLabel {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     Etiquette fenetre("Quadrivel");
-    fenetre.resize(640, 480);
+    fenetre.resize(application.primaryScreen()->geometry().size());
     fenetre.show();
     return application.exec();
 }

@@ -45,7 +45,7 @@ void Surface::dessinerimage(const Image& image, double x1, double y1, double lar
     const double t = toile->twips;
     QRectF cible(x1 / t, y1 / t, largeur / t, hauteur / t);
     {
-        QPainter p(&toile->image);
+        QPainter p(&toile->dessinable());
         p.setClipRect(toile->image.rect());
         if (image.impl->svg) {
             p.setRenderHint(QPainter::Antialiasing, true);

@@ -8,7 +8,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 Couleur qbcouleur(int n) {
     static constexpr Couleur couleurs[16] = {
@@ -33,23 +35,47 @@ Toile::Toile(QWidget* parent) : QWidget(parent) {
     twips = mesuresecran().twipsparpixel;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
-    image = QImage(1, 1, QImage::Format_RGB32);
-    image.fill(rgb(fond));
+}
+
+QImage& Toile::dessinable() {
+    if (image.isNull()) {
+        image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        image.fill(rgb(fond));
+    }
+    return image;
+}
+
+QRgb Toile::lire(int x, int y) const {
+    if (image.isNull()) return QRect(QPoint(0, 0), size()).contains(x, y) ? rgb(fond) : 0;
+    return image.valid(x, y) ? image.pixel(x, y) : 0;
 }
 
 void Toile::ajusterimage() {
-    QSize s = size().expandedTo(QSize(1, 1));
+    if (image.isNull()) return; // made at the right size when first drawn
+    const QSize s = size().expandedTo(QSize(1, 1));
     if (image.size() == s) return;
+    // What was drawn is kept; only the new parts get the ground.
     QImage nouvelle(s, QImage::Format_RGB32);
-    nouvelle.fill(rgb(fond));
-    QPainter p(&nouvelle);
-    p.drawImage(0, 0, image);
+    const int l = std::min(s.width(), image.width()), h = std::min(s.height(), image.height());
+    const QRgb f = rgb(fond);
+    for (int j = 0; j < s.height(); ++j) {
+        auto* d = reinterpret_cast<QRgb*>(nouvelle.scanLine(j));
+        int i = 0;
+        if (j < h) {
+            std::memcpy(d, image.constScanLine(j), static_cast<size_t>(l) * sizeof(QRgb));
+            i = l;
+        }
+        std::fill(d + i, d + s.width(), f);
+    }
     image = std::move(nouvelle);
 }
 
 void Toile::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(e->rect(), image, e->rect());
+    if (image.isNull())
+        p.fillRect(e->rect(), rgb(fond));
+    else
+        p.drawImage(e->rect(), image, e->rect());
 }
 
 void Toile::resizeEvent(QResizeEvent*) {
@@ -104,7 +130,7 @@ int px(double twips, double t) {
 }
 
 struct Peintre : QPainter {
-    Peintre(Toile* t, const EtatDessin& e) : QPainter(&t->image) {
+    Peintre(Toile* t, const EtatDessin& e) : QPainter(&t->dessinable()) {
         setRenderHint(QPainter::Antialiasing, false);
         if (e.inverse) setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     }
@@ -151,15 +177,14 @@ double Surface::twips() const {
     return toile->twips;
 }
 int Surface::largeurpixels() const {
-    return toile->image.width();
+    return toile->image.isNull() ? std::max(1, toile->width()) : toile->image.width();
 }
 int Surface::hauteurpixels() const {
-    return toile->image.height();
+    return toile->image.isNull() ? std::max(1, toile->height()) : toile->image.height();
 }
 
 Couleur Surface::pixel(int x, int y) const {
-    if (!toile->image.valid(x, y)) return 0;
-    return depuisrgb(toile->image.pixel(x, y));
+    return depuisrgb(toile->lire(x, y));
 }
 
 void Surface::ligne(double x1, double y1, double x2, double y2, Couleur c) {
@@ -202,8 +227,9 @@ void Surface::boitepleine(double x1, double y1, double x2, double y2, Couleur c)
     const auto& e = etatde(toile);
     const double t = toile->twips;
     QRect r = QRect(QPoint(px(x1, t), px(y1, t)), QPoint(px(x2, t), px(y2, t))).normalized() &
-              toile->image.rect();
+              QRect(0, 0, largeurpixels(), hauteurpixels());
     if (r.isEmpty()) return;
+    toile->dessinable();
     // Filled boxes are the commonest drawing (grids, cells, erasing): fill the
     // pixels directly rather than through a painter.
     const QRgb v = rgb(c);
@@ -269,7 +295,8 @@ void Surface::arc(double cx, double cy, double rayon, Couleur c, double debut, d
 void Surface::point(double x1, double y1, Couleur c) {
     const auto& e = etatde(toile);
     int a = px(x1, toile->twips), b = px(y1, toile->twips);
-    if (!toile->image.valid(a, b)) return;
+    if (!QRect(0, 0, largeurpixels(), hauteurpixels()).contains(a, b)) return;
+    toile->dessinable();
     QRgb v = e.inverse ? toile->image.pixel(a, b) ^ 0x00FFFFFF : rgb(c);
     toile->image.setPixel(a, b, v | 0xFF000000);
     toile->marquer(QRect(a, b, 1, 1));
@@ -314,7 +341,8 @@ double Surface::hauteurtexte(const std::string&) const {
 }
 
 void Surface::effacer() {
-    toile->image.fill(rgb(toile->fond));
+    // A surface never drawn stays without an image: it shows its ground.
+    if (!toile->image.isNull()) toile->image.fill(rgb(toile->fond));
     toile->update();
     x = 0;
     y = 0;
@@ -328,13 +356,13 @@ bool Surface::dessinerimage(const std::string& chemin, double x1, double y1, dou
     if (fichier.endsWith(".svg", Qt::CaseInsensitive)) {
         QSvgRenderer svg(fichier);
         if (!svg.isValid()) return false;
-        QPainter p(&toile->image);
+        QPainter p(&toile->dessinable());
         p.setRenderHint(QPainter::Antialiasing, true);
         svg.render(&p, cible);
     } else {
         QImage i;
         if (!i.load(fichier)) return false;
-        QPainter p(&toile->image);
+        QPainter p(&toile->dessinable());
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         p.drawImage(cible, i);
     }
@@ -344,8 +372,8 @@ bool Surface::dessinerimage(const std::string& chemin, double x1, double y1, dou
 
 void Surface::copierbloc(int xd, int yd, int largeur, int hauteur, const Surface& source, int xs,
                          int ys, Raster operation) {
-    const QImage& s = source.toile->image;
-    QImage& d = toile->image;
+    const QImage& s = source.toile->dessinable();
+    QImage& d = toile->dessinable();
     // Clip against both images, moving the two corners together.
     if (xs < 0) {
         xd -= xs;

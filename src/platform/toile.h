@@ -21,7 +21,12 @@ class Toile : public QWidget {
     Q_OBJECT
   public:
     explicit Toile(QWidget* parent);
-    QImage image; // Format_RGB32; what has been drawn
+    // Format_RGB32; what has been drawn. It is made on the first drawing, at
+    // the widget's size and filled with the ground once: until then (a window
+    // that only shows its ground, a box not drawn yet) it is null and the
+    // widget is the ground, without a full-window image nobody sees.
+    QImage image;
+    QImage& dessinable(); // the image, made if need be
     Couleur fond = 0xFFFFFF;
     EtatDessin dessin;
     double twips = 15; // twips per pixel
@@ -31,6 +36,8 @@ class Toile : public QWidget {
     std::function<void()>* clic = nullptr;
     void marquer(const QRect& r) { update(r); }
     void ajusterimage(); // the image follows the widget's size, keeping what is drawn
+    // The colour of a pixel of the widget, the ground where nothing was drawn.
+    QRgb lire(int x, int y) const;
 
   protected:
     void paintEvent(QPaintEvent* e) override;
