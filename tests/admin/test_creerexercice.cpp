@@ -162,6 +162,16 @@ TEST_F(Editeur, LessonNumbersOutsideTheRangeAndCodedLessonsAreRefused) {
     EXPECT_EQ(s.redaction.tronquee(0), "Un texte assez long");
     // No deleting a lesson of the program's range.
     EXPECT_EQ(s.boutonsediteur, "101011");
+    bouton(s, 4);
+    EXPECT_TRUE(messages.vus.empty());
+    // Lesson 400, the last of the program's, opens when it is a text-problem lesson.
+    dossier.ecrire("F393-400.qdr", f.substr(records(f, 1, 1).size()) + records(f, 2, 2));
+    bouton(s, 3);
+    patienter();
+    choisir(s, "400");
+    EXPECT_TRUE(textes().empty());
+    EXPECT_EQ(s.etapeediteur, 1);
+    EXPECT_EQ(s.itemedite, 29);
 }
 
 TEST_F(Editeur, ButtonsLeftOutDoNothing) {
