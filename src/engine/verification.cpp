@@ -2,6 +2,7 @@
 #include "engine/verification.h"
 
 #include "core/etat.h"
+#include "engine/activites.h"
 #include "engine/balisage.h"
 #include "engine/correction.h"
 #include "engine/feuille4.h"
@@ -144,6 +145,7 @@ void juste() {
         // The last item's loss is not taken from the mark.
         if (j.codelecon == 310 || j.codelecon == 311) {
             effacermessages();
+            mesurer(2); // the closing texts on pi
             etat.typeactivite = 6;
             montrercontinuer();
             return;

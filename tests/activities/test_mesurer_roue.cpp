@@ -133,8 +133,8 @@ TEST_P(Roue4, UneLeconDuRapportJusquACentPuisPi) {
     EXPECT_EQ(etat.progression, 100);
     EXPECT_EQ(etat.typeactivite, 6);
     EXPECT_TRUE(f.Commande1.visible());
-    // The closing texts, then pi drawn in the gap and "pi ~ 3,14" below.
-    activitemesurer(2);
+    // The last right answer drew the closing texts, then pi in the gap and
+    // "pi ~ 3,14" below.
     EXPECT_GT(compter(f, 1200, 4650, 8000, 4880, rouge), 200);
     EXPECT_GT(compter(f, 1200, 4900, 8000, 5150, rouge), 200);
     EXPECT_GT(compter(f, 4300, 5315, 4500, 5560, rouge) + compter(f, 4300, 5315, 4500, 5560, noir),

@@ -115,6 +115,9 @@ TEST_F(Contenu, EveryThemeShipsAtLeastEightPlayableLessonsAndEachIsInTheMenu) {
     std::string menu;
     ASSERT_TRUE(contenu::lire(donnees / "menu.tou", menu));
     analysermenu(menu);
+    // Every title fits in the 20 characters the menu editor gives it.
+    for (const std::string& t : etat.titresmenu)
+        EXPECT_LE(t.substr(0, t.find('\0')).size(), 20u) << t;
     std::set<int> offertes;
     for (int i = 0; i < 90; ++i) {
         const std::string& l = etat.listesmenu[static_cast<size_t>(i)];

@@ -26,6 +26,7 @@ const char* nomactivite(Activite a) {
 const std::set<Activite> activitesjouees = {
     Activite::probleme,
     Activite::grille,
+    Activite::mesurer,
     Activite::angles,
     Activite::volume1,
 };

@@ -12,9 +12,13 @@ std::string annexe2(const Contenu& c) {
                     "Les leçons sont rangées par thème, dans l'ordre de leur numéro. Pour "
                     "chacune sont donnés son numéro, la classe à laquelle elle convient et son "
                     "titre. Les leçons 401 à 500 sont réservées aux leçons écrites par les "
-                    "enseignants.\n"
-                    "Une leçon marquée « à venir » fait appel à une activité que le logiciel ne "
-                    "propose pas encore : elle n'apparaît ni dans le menu ni dans les séquences.\n";
+                    "enseignants.\n";
+    bool avenir = false;
+    for (const auto& [n, l] : c.lecons)
+        avenir = avenir || !jouable(l);
+    if (avenir)
+        t += "Une leçon marquée « à venir » fait appel à une activité que le logiciel ne "
+             "propose pas encore : elle n'apparaît ni dans le menu ni dans les séquences.\n";
     for (const Theme& th : themes) {
         int compte = 0, avenir = 0;
         for (const auto& [n, l] : c.lecons)

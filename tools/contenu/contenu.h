@@ -46,7 +46,7 @@ struct Theme {
 inline constexpr std::array<Theme, 7> themes{{
     {"polygones", "Les polygones", 1, 68},
     {"angles", "Les angles", 69, 120},
-    {"longueurs", "Les mesures de longueur", 121, 160},
+    {"longueurs", "Mesures de longueur", 121, 160},
     {"périmètres", "Les périmètres", 161, 209},
     {"aires", "Les aires", 210, 305},
     {"solides", "Les solides", 306, 340},
