@@ -92,7 +92,8 @@ depart::depart(Ecranreel e)
     // Closing the start-up screen by the user ends the program.
     fenetre.onfermeture = terminer;
     Minuterie1.ontick = [this] { Minuterie1_tick(); };
-    dessinerimage();
+    // The picture never changes: drawn at each paint, it needs no image of its own.
+    Dessin1.peinture([this] { dessinerimage(); });
 }
 
 depart::~depart() = default;

@@ -107,6 +107,12 @@ void Dessin::bordure(bool oui) {
     t->setProperty("bordure", oui);
     t->update();
 }
+void Dessin::peinture(std::function<void()> dessiner) {
+    auto* t = static_cast<Toile*>(w);
+    t->peindre = std::move(dessiner);
+    t->image = QImage();
+    t->update();
+}
 QWidget* Dessin::interieur() const {
     return w;
 }

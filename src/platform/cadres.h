@@ -3,6 +3,7 @@
 // picture boxes.
 #include "platform/controle.h"
 
+#include <functional>
 #include <string>
 
 class Cadre : public Controle, public Conteneur {
@@ -33,6 +34,11 @@ class Dessin : public Controle, public Surface, public Conteneur {
     using Surface::couleurfond;
     using Surface::police;
     void bordure(bool oui);
+    // The box is drawn by dessiner at each paint, straight into the window
+    // that shows it, and keeps no image (a picture that never changes, drawn
+    // by drawing calls only: raster copies from or into it do nothing, and its
+    // pixels read as its ground). Clearing it ends this.
+    void peinture(std::function<void()> dessiner);
     QWidget* interieur() const override;
     Fenetre& fenetre() override { return Controle::fenetre; }
 

@@ -45,14 +45,14 @@ void Surface::dessinerimage(const Image& image, double x1, double y1, double lar
     const double t = toile->twips;
     QRectF cible(x1 / t, y1 / t, largeur / t, hauteur / t);
     {
-        QPainter p(&toile->dessinable());
-        p.setClipRect(toile->image.rect());
+        PeintreToile p(toile);
+        if (!toile->peintre) p->setClipRect(toile->image.rect());
         if (image.impl->svg) {
-            p.setRenderHint(QPainter::Antialiasing, true);
-            image.impl->svg->render(&p, cible);
+            p->setRenderHint(QPainter::Antialiasing, true);
+            image.impl->svg->render(&*p, cible);
         } else {
-            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            p.drawImage(cible, image.impl->trame);
+            p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+            p->drawImage(cible, image.impl->trame);
         }
     }
     toile->marquer(cible.toAlignedRect().adjusted(-1, -1, 1, 1));

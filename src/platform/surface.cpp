@@ -70,8 +70,29 @@ void Toile::ajusterimage() {
     image = std::move(nouvelle);
 }
 
+PeintreToile::PeintreToile(Toile* t) {
+    if (t->peintre) {
+        p = t->peintre;
+        p->save();
+    } else {
+        propre.emplace(&t->dessinable());
+        p = &*propre;
+    }
+}
+PeintreToile::~PeintreToile() {
+    if (!propre) p->restore();
+}
+
 void Toile::paintEvent(QPaintEvent* e) {
     QPainter p(this);
+    if (peindre) {
+        p.setClipRect(e->rect());
+        p.fillRect(e->rect(), rgb(fond));
+        peintre = &p;
+        peindre();
+        peintre = nullptr;
+        return;
+    }
     if (image.isNull())
         p.fillRect(e->rect(), rgb(fond));
     else
@@ -129,10 +150,10 @@ int px(double twips, double t) {
     return static_cast<int>(std::lround(twips / t));
 }
 
-struct Peintre : QPainter {
-    Peintre(Toile* t, const EtatDessin& e) : QPainter(&t->dessinable()) {
-        setRenderHint(QPainter::Antialiasing, false);
-        if (e.inverse) setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+struct Peintre : PeintreToile {
+    Peintre(Toile* t, const EtatDessin& e) : PeintreToile(t) {
+        (*this)->setRenderHint(QPainter::Antialiasing, false);
+        if (e.inverse) (*this)->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     }
 };
 
@@ -196,9 +217,9 @@ void Surface::ligne(double x1, double y1, double x2, double y2, Couleur c) {
         QPen stylo(couleurtrait(e, c));
         stylo.setWidth(e.epaisseur);
         stylo.setCapStyle(Qt::FlatCap);
-        p.setPen(stylo);
+        p->setPen(stylo);
         if (e.epaisseur == 1) stylo.setCosmetic(true);
-        p.drawLine(a, b);
+        p->drawLine(a, b);
     }
     toile->marquer(
         QRect(a, b).normalized().adjusted(-e.epaisseur, -e.epaisseur, e.epaisseur, e.epaisseur));
@@ -214,9 +235,9 @@ void Surface::boite(double x1, double y1, double x2, double y2, Couleur c) {
         Peintre p(toile, e);
         QPen stylo(couleurtrait(e, c));
         stylo.setWidth(e.epaisseur);
-        p.setPen(stylo);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p->setPen(stylo);
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(r.adjusted(0, 0, -1, -1));
     }
     toile->marquer(r.adjusted(-2, -2, 2, 2));
     x = x2;
@@ -229,6 +250,13 @@ void Surface::boitepleine(double x1, double y1, double x2, double y2, Couleur c)
     QRect r = QRect(QPoint(px(x1, t), px(y1, t)), QPoint(px(x2, t), px(y2, t))).normalized() &
               QRect(0, 0, largeurpixels(), hauteurpixels());
     if (r.isEmpty()) return;
+    if (toile->peintre) {
+        Peintre p(toile, e);
+        p->fillRect(r, e.inverse ? QColor(Qt::white) : QColor(rgb(c)));
+        x = x2;
+        y = y2;
+        return;
+    }
     toile->dessinable();
     // Filled boxes are the commonest drawing (grids, cells, erasing): fill the
     // pixels directly rather than through a painter.
@@ -250,12 +278,12 @@ void Surface::cercle(double cx, double cy, double rayon, Couleur c) {
     double r = rayon / t;
     {
         Peintre p(toile, e);
-        p.setRenderHint(QPainter::Antialiasing, !e.inverse);
+        p->setRenderHint(QPainter::Antialiasing, !e.inverse);
         QPen stylo(couleurtrait(e, c));
         stylo.setWidthF(e.epaisseur);
-        p.setPen(stylo);
-        p.setBrush(e.plein ? QBrush(couleurtrait(e, e.remplissage)) : QBrush(Qt::NoBrush));
-        p.drawEllipse(centre, r, r);
+        p->setPen(stylo);
+        p->setBrush(e.plein ? QBrush(couleurtrait(e, e.remplissage)) : QBrush(Qt::NoBrush));
+        p->drawEllipse(centre, r, r);
     }
     toile->marquer(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r)
                        .toAlignedRect()
@@ -275,18 +303,18 @@ void Surface::arc(double cx, double cy, double rayon, Couleur c, double debut, d
     QRectF boitecercle(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
     {
         Peintre p(toile, e);
-        p.setRenderHint(QPainter::Antialiasing, !e.inverse);
+        p->setRenderHint(QPainter::Antialiasing, !e.inverse);
         QPen stylo(couleurtrait(e, c));
         stylo.setWidthF(e.epaisseur);
-        p.setPen(stylo);
+        p->setPen(stylo);
         int a16 = static_cast<int>(std::lround(a * 180 / M_PI * 16));
         int b16 = static_cast<int>(std::lround(balayage * 180 / M_PI * 16));
         // A negative angle draws the radius to that end too, as a pie.
         if (debut < 0 || fin < 0) {
-            p.setBrush(e.plein ? QBrush(couleurtrait(e, e.remplissage)) : QBrush(Qt::NoBrush));
-            p.drawPie(boitecercle, a16, b16);
+            p->setBrush(e.plein ? QBrush(couleurtrait(e, e.remplissage)) : QBrush(Qt::NoBrush));
+            p->drawPie(boitecercle, a16, b16);
         } else {
-            p.drawArc(boitecercle, a16, b16);
+            p->drawArc(boitecercle, a16, b16);
         }
     }
     toile->marquer(boitecercle.toAlignedRect().adjusted(-3, -3, 3, 3));
@@ -296,6 +324,14 @@ void Surface::point(double x1, double y1, Couleur c) {
     const auto& e = etatde(toile);
     int a = px(x1, toile->twips), b = px(y1, toile->twips);
     if (!QRect(0, 0, largeurpixels(), hauteurpixels()).contains(a, b)) return;
+    if (toile->peintre) {
+        Peintre p(toile, e);
+        p->setPen(couleurtrait(e, c));
+        p->drawPoint(a, b);
+        x = x1;
+        y = y1;
+        return;
+    }
     toile->dessinable();
     QRgb v = e.inverse ? toile->image.pixel(a, b) ^ 0x00FFFFFF : rgb(c);
     toile->image.setPixel(a, b, v | 0xFF000000);
@@ -315,11 +351,11 @@ void Surface::imprimer(const std::string& texte, bool finligne) {
     QRectF boite(haut, QSizeF(largeur, m.height()));
     {
         Peintre p(toile, e);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        if (!e.transparent && !e.inverse) p.fillRect(boite, qcouleur(toile->fond));
-        p.setFont(f);
-        p.setPen(couleurtrait(e, e.encre));
-        p.drawText(QPointF(haut.x(), haut.y() + m.ascent()), q);
+        p->setRenderHint(QPainter::TextAntialiasing, true);
+        if (!e.transparent && !e.inverse) p->fillRect(boite, qcouleur(toile->fond));
+        p->setFont(f);
+        p->setPen(couleurtrait(e, e.encre));
+        p->drawText(QPointF(haut.x(), haut.y() + m.ascent()), q);
     }
     toile->marquer(boite.toAlignedRect().adjusted(-2, -1, 2, 1));
     if (finligne) {
@@ -341,11 +377,17 @@ double Surface::hauteurtexte(const std::string&) const {
 }
 
 void Surface::effacer() {
+    x = 0;
+    y = 0;
+    if (toile->peintre) {
+        toile->peintre->fillRect(toile->rect(), rgb(toile->fond));
+        return;
+    }
+    // A surface drawn at each paint is cleared for good.
+    toile->peindre = nullptr;
     // A surface never drawn stays without an image: it shows its ground.
     if (!toile->image.isNull()) toile->image.fill(rgb(toile->fond));
     toile->update();
-    x = 0;
-    y = 0;
 }
 
 bool Surface::dessinerimage(const std::string& chemin, double x1, double y1, double largeur,
@@ -356,15 +398,15 @@ bool Surface::dessinerimage(const std::string& chemin, double x1, double y1, dou
     if (fichier.endsWith(".svg", Qt::CaseInsensitive)) {
         QSvgRenderer svg(fichier);
         if (!svg.isValid()) return false;
-        QPainter p(&toile->dessinable());
-        p.setRenderHint(QPainter::Antialiasing, true);
-        svg.render(&p, cible);
+        PeintreToile p(toile);
+        p->setRenderHint(QPainter::Antialiasing, true);
+        svg.render(&*p, cible);
     } else {
         QImage i;
         if (!i.load(fichier)) return false;
-        QPainter p(&toile->dessinable());
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawImage(cible, i);
+        PeintreToile p(toile);
+        p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p->drawImage(cible, i);
     }
     toile->marquer(cible.toAlignedRect().adjusted(-1, -1, 1, 1));
     return true;
@@ -372,6 +414,7 @@ bool Surface::dessinerimage(const std::string& chemin, double x1, double y1, dou
 
 void Surface::copierbloc(int xd, int yd, int largeur, int hauteur, const Surface& source, int xs,
                          int ys, Raster operation) {
+    if (toile->peintre || source.toile->peindre) return; // raster copies need images
     const QImage& s = source.toile->dessinable();
     QImage& d = toile->dessinable();
     // Clip against both images, moving the two corners together.

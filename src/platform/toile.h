@@ -4,7 +4,11 @@
 #include "platform/controles.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 // How a surface draws: ink, fill, pen, font, transparency, inverting mode.
 struct EtatDessin {
@@ -34,7 +38,13 @@ class Toile : public QWidget {
     GestionSouris* sourisdeplacee = nullptr;
     GestionSouris* sourishaut = nullptr;
     std::function<void()>* clic = nullptr;
-    void marquer(const QRect& r) { update(r); }
+    // A surface drawn at each paint, straight into the window that shows it,
+    // keeps no image: peindre draws it, through peintre while it runs.
+    std::function<void()> peindre;
+    QPainter* peintre = nullptr;
+    void marquer(const QRect& r) {
+        if (!peintre) update(r); // what a paint draws needs no other paint
+    }
     void ajusterimage(); // the image follows the widget's size, keeping what is drawn
     // The colour of a pixel of the widget, the ground where nothing was drawn.
     QRgb lire(int x, int y) const;
@@ -45,6 +55,20 @@ class Toile : public QWidget {
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// A painter on what a surface draws on: its image, or the widget itself while
+// a surface drawn at each paint is painted.
+class PeintreToile {
+  public:
+    explicit PeintreToile(Toile* t);
+    ~PeintreToile();
+    QPainter* operator->() { return p; }
+    QPainter& operator*() { return *p; }
+
+  private:
+    std::optional<QPainter> propre;
+    QPainter* p;
 };
 
 // Key and mouse state in the program's terms.

@@ -1,5 +1,8 @@
 #include "platform/controles.h"
 
+#include <QImage>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,4 +100,34 @@ TEST(Controles, PlacedInDesignUnitsTimesTheScale) {
     b.placer(4680, 3720, 855, 435);
     EXPECT_EQ(b.gauche(), 4680);
     EXPECT_EQ(b.texte(), "&OK");
+}
+
+// A box drawn at each paint: what shows is what its drawing gives, straight on
+// the window, and clearing it leaves its ground. grab() paints the widget as the
+// window would.
+TEST_F(Surfaces, ABoxDrawnAtEachPaintShowsItsDrawingAndIsClearedForGood) {
+    int peintures = 0;
+    fond.peinture([&] {
+        ++peintures;
+        fond.couleurfond(0x336699);
+        fond.boitepleine(150, 0, 300, 150, 0x00C000);
+        fond.ligne(0, 75, 135, 75, 0x0000FF);
+    });
+    QImage vue = fond.interieur()->grab().toImage();
+    EXPECT_GE(peintures, 1);
+    EXPECT_EQ(vue.pixel(2, 1), qRgb(0x99, 0x66, 0x33));
+    EXPECT_EQ(vue.pixel(15, 8), qRgb(0x00, 0xC0, 0x00));
+    EXPECT_EQ(vue.pixel(3, 5), qRgb(0xFF, 0x00, 0x00));
+    // Drawing during a paint asks for no other paint: one grab, one paint.
+    const int avant = peintures;
+    fond.interieur()->grab();
+    EXPECT_EQ(peintures, avant + 1);
+    // Cleared outside a paint, the drawing is gone for good.
+    fond.effacer();
+    vue = fond.interieur()->grab().toImage();
+    EXPECT_EQ(vue.pixel(15, 8), qRgb(0x99, 0x66, 0x33));
+    EXPECT_EQ(peintures, avant + 1);
+    // And the box draws into an image of its own again.
+    fond.boitepleine(0, 0, 30, 30, 0x0000FF);
+    EXPECT_EQ(fond.pixel(1, 1), 0x0000FFu);
 }
