@@ -2,8 +2,9 @@
 // chooses a lesson of a full lesson file (from Enter on its number: the file
 // read, the item page and its first item drawn and shown; budget: under 20 ms),
 // and at each key typed in a statement of several lines (the paragraph wrapped
-// again, drawn and shown; budget: under 2 ms). The "budget_ms" counter carries the budget beside the measured
-// time. Keys come as the keyboard sends them, through the toolkit's events.
+// again, drawn and shown; budget: under 2 ms). The "budget_ms" counter carries
+// the budget beside the measured time. Keys come as the keyboard sends them,
+// through the toolkit's events.
 #include "../tests/clavier.h"
 #include "admin/creerexercice.h"
 #include "core/MDI1.h"
