@@ -466,3 +466,33 @@ TEST_F(Contenu, ALessonThatDoesNotPlayYetIsKeptOutOfTheMenuAndSequences) {
         }
     }
 }
+
+TEST_F(Contenu, TheCatalogueNamesTheLessonsThatShowEachPicture) {
+    contenu::Contenu c = bonne();
+    c.figures[12].numero = 12;
+    c.figures[12].titre = "Choix";
+    c.figures[13].numero = 13;
+    c.figures[13].titre = "Autre";
+    // Lesson 161 shows figure 3 and, in a choice item, pictures 12 and 13;
+    // lesson 162 is a point figure on a grid: its "/12/13" are grid positions.
+    c.lecons[161].items[1].demarches[1] = "/12/13/3";
+    c.lecons[161].items[1].operations[1] = "A";
+    c.lecons[161].items[1].reponse = "50]03";
+    contenu::Lecon grille = c.lecons[161];
+    grille.numero = 162;
+    for (ItemLecon& it : grille.items) {
+        it.numerofigure = 0;
+        it.demarches[1] = "/12/13";
+        it.reponse = "50]06";
+    }
+    c.lecons[162] = grille;
+    const std::string a = utf8(contenu::annexe3(c));
+    for (const char* image : {"3\t", "12\tChoix", "13\tAutre"}) {
+        const size_t p = a.find(image);
+        ASSERT_NE(p, std::string::npos) << image;
+        const std::string suite = a.substr(p, a.find('\n', a.find('\n', p) + 1) - p);
+        EXPECT_NE(suite.find("4335 x 2055, leçons 161"), std::string::npos) << suite;
+    }
+    EXPECT_EQ(a.find("161, 162"), std::string::npos) << a;
+    EXPECT_EQ(a.find("leçons 162"), std::string::npos) << a;
+}

@@ -52,12 +52,14 @@ std::string annexe3(const Contenu& c) {
                     "de figures.\n\n"
                     "Numéro\tContenu, taille, leçons qui l'utilisent\n\n";
     for (const auto& [n, f] : c.figures) {
-        // The figure of an item, and the choice pictures of its first step ("/a/b/c").
+        // The figure of an item, and the choice pictures of its first step
+        // ("/a/b/c") in a choice item; the point figures of the grids write grid
+        // positions there, not pictures.
         std::set<int> utilisee;
         for (const auto& [ln, l] : c.lecons)
             for (const ItemLecon& it : l.items) {
                 if (it.numerofigure == n) utilisee.insert(ln);
-                if (!it.demarches[1].empty() && it.demarches[1][0] == '/')
+                if (genre(it) == 3 && !it.demarches[1].empty() && it.demarches[1][0] == '/')
                     for (const int image : nombresbarres(it.demarches[1]))
                         if (image == n) utilisee.insert(ln);
             }
