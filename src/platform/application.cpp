@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QtGlobal>
+
+#include <cstdlib>
 #ifndef _WIN32
 #include <csignal>
 #include <sys/socket.h>
@@ -18,6 +21,20 @@ std::function<void()>& arretsysteme() {
 
 void arreter() {
     if (arretsysteme()) arretsysteme()();
+}
+
+// When the display's connection breaks (the X server ended with the session,
+// without a signal to its programs), the toolkit says so and ends the process
+// at once, and its widgets can no longer be destroyed cleanly: the pupil is
+// saved first, as for a logout, and the program ends there.
+QtMessageHandler messagesprecedents = nullptr;
+void messagesqt(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
+    if (messagesprecedents) messagesprecedents(type, contexte, message);
+    static bool perdu = false;
+    if (perdu || !message.startsWith(QLatin1String("The X11 connection broke"))) return;
+    perdu = true;
+    arreter();
+    std::_Exit(1);
 }
 
 #ifndef _WIN32
@@ -40,6 +57,7 @@ void ecouterarretsysteme() {
     static bool fait = false;
     if (fait || !QCoreApplication::instance()) return;
     fait = true;
+    messagesprecedents = qInstallMessageHandler(messagesqt);
 #ifndef _WIN32
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, tube) == 0) {
         auto* n = new QSocketNotifier(tube[0], QSocketNotifier::Read, QCoreApplication::instance());

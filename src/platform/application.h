@@ -14,8 +14,8 @@ class Application {
 };
 
 // What the program does when the system ends it rather than the user: a
-// termination or hang-up signal (a logout, a shutdown) or the desktop session
-// asking its programs to save. It runs on the event loop's thread, between two
+// termination or hang-up signal (a logout, a shutdown), the desktop session
+// asking its programs to save, or the display's connection broken. It runs on the event loop's thread, between two
 // events, never inside a signal handler. The Application listens from its
 // creation; tests may call ecouterarretsysteme themselves.
 void surarretsysteme(std::function<void()> f);

@@ -62,6 +62,12 @@ struct Processus {
     bool terminer() {
         if (pid <= 0) return false;
         ::kill(pid, SIGTERM);
+        return attendre();
+    }
+    // True when the process ends by itself (not killed by a signal) within
+    // five seconds.
+    bool attendre() {
+        if (pid <= 0) return false;
         for (int i = 0; i < 100; ++i) {
             int statut = 0;
             if (::waitpid(pid, &statut, WNOHANG) == pid) {

@@ -100,6 +100,38 @@ TEST_P(FenetreReelle, EnterGoesToOkThenAsksThenOpensTheStartLessonBox) {
     EXPECT_EQ(contenu.substr(debut, contenu.find("\r\n", debut) - debut), " 1 ");
 }
 
+TEST_P(FenetreReelle, WhenTheDisplayEndsThePupilIsSavedAtHisItem) {
+    parametres();
+    Ecranx x(GetParam());
+    ASSERT_FALSE(x.affichage.empty());
+    Processus programme = lancer(x);
+    x.touches("5");
+    x.entree();
+    x.touches("Zoe");
+    x.entree();
+    x.touches("Roy");
+    x.entree();
+    x.entree();
+    x.entree();
+    x.touches("1");
+    x.entree();
+    const std::string fichier = eleves + "qdr#05/" + utf8(calculernomfichier("ZOE", "ROY").nom);
+    ASSERT_TRUE(attendrefichier(fichier));
+    std::this_thread::sleep_for(1500ms);
+    // The X server ends (a session closed without a signal to its programs):
+    // the program saves the pupil at his item and ends by itself, no crash.
+    ::kill(x.serveur.pid, SIGTERM);
+    EXPECT_TRUE(programme.attendre());
+    std::string contenu;
+    ASSERT_TRUE(lirefichier(cp1252(fichier), contenu));
+    Etat lu;
+    ASSERT_EQ(lirecontenueleve(contenu, 0, lu), 0);
+    size_t debut = 0;
+    for (int ligne = 0; ligne < 3; ++ligne)
+        debut = contenu.find("\r\n", debut) + 2;
+    EXPECT_EQ(contenu.substr(debut, contenu.find("\r\n", debut) - debut), " 1 ");
+}
+
 TEST_P(FenetreReelle, EnterOnTheFirstUseButtonOpensTheParametersAndSavesThem) {
     // No settings: the first-use box and its focused "Continuer".
     Ecranx x(GetParam());
