@@ -198,7 +198,31 @@ TEST_F(Contenu, TheCheckCatchesEachKindOfFault) {
         {"titre de séquence trop long",
          [&](auto& c) { c.sequences[0].titre = "Une séquence au titre bien trop long"; },
          "25 caract"},
+        {"étiquette d'un nombre que l'énoncé ne donne pas",
+         [&](auto& c) { item(c, 2).etiquettesfigure = "#12!A!##5!8 cm!"; },
+         "l'étiquette écrit 8"},
+        {"litre écrit cL", [&](auto& c) { item(c, 0).enonce[3] = "Il verse 25 cL."; },
+         "litre écrit"},
+        {"litre écrit l dans une étape",
+         [&](auto& c) { item(c, 0).demarches[1] = "Ajoute 2 l et 3 l."; }, "litre écrit"},
+        {"grand nombre sans ses groupes",
+         [&](auto& c) { item(c, 3).enonce[3] = "Le champ mesure 12000 m."; },
+         "10 000 ou plus sans"},
+        {"petit nombre en groupes",
+         [&](auto& c) { item(c, 3).enonce[3] = "La route mesure 2 500 m."; },
+         "moins de 10 000 écrit en groupes"},
+        {"leçon jouable dans aucune séquence",
+         [&](auto& c) { c.sequences[0].liste = "1"; }, "161.txt: dans aucune séquence"},
     };
+    // What is written one way passes: a litre in the markup, 72 000 and 2500,
+    // a word that begins with l after a number, a decimal.
+    {
+        contenu::Contenu c = bonne();
+        c.lecons[161].items[0].enonce[3] =
+            cp1252("Il verse 25 c\\ dans 72 000 bols de 2500 g, 3 lots de 2,5 kg.");
+        const auto e = contenu::verifier(c);
+        EXPECT_TRUE(e.empty()) << joindre(e);
+    }
     {
         const auto e = contenu::verifier(bonne());
         ASSERT_TRUE(e.empty()) << joindre(e);
@@ -263,7 +287,7 @@ contenu::Contenu activites() {
     it[3].demarches = {"", "11000&11000"};
     it[3].operations = {"", "2+2"};
     c.figures[3].numero = 3;
-    c.sequences.clear(); // its lesson does not play yet: no sequence may name it
+    c.sequences = {{"Les activités", "161"}}; // every lesson that plays is in a sequence
     return c;
 }
 } // namespace
@@ -368,7 +392,7 @@ TEST_F(Contenu, GuidedLessonsCarryAKnownCodeInTheThemeItTeaches) {
         }
         c.lecons.erase(161);
         c.lecons[k.lecon] = l;
-        c.sequences.clear(); // a guided lesson does not play yet
+        c.sequences = {{"Une leçon guidée", std::to_string(k.lecon)}};
         const std::string e = joindre(contenu::verifier(c));
         if (*k.message == '\0')
             EXPECT_EQ(e, "");

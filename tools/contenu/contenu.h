@@ -169,6 +169,8 @@ std::vector<std::string> verifierlistes(const Contenu& c, const std::string& men
 // leading blanks and the text between the next two "!"; longueur is the
 // widest row in characters, 999 when a row has no text between "!".
 void mesureretiquettes(const std::string& ligne, int& rangees, size_t& longueur);
+// The texts of a label line ("#12!A!##5!7 cm!"), one a line.
+std::string texteetiquettes(const std::string& ligne);
 
 // Whether a figure condition ("AB=4", "ABC=90", "AB=2&CD=1", ...) holds for
 // the points at these positions of the 10 x 10 grid (1..100), the first point

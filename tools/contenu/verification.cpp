@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <regex>
+#include <set>
 #include <sstream>
 
 namespace contenu {
@@ -49,6 +51,34 @@ void verifierleconcodee(const Lecon& l, int code, std::vector<std::string>& e) {
     }
 }
 
+// The numbers written in a text ("12", "2,5", "72 000"), blanks between groups
+// of three digits taken out.
+std::vector<std::string> nombresdutexte(const std::string& t) {
+    static const std::regex nombre("[0-9]+(?: [0-9]{3})*(?:,[0-9]+)?");
+    std::vector<std::string> r;
+    for (auto m = std::sregex_iterator(t.begin(), t.end(), nombre); m != std::sregex_iterator();
+         ++m) {
+        std::string n = m->str();
+        n.erase(std::remove(n.begin(), n.end(), ' '), n.end());
+        r.push_back(n);
+    }
+    return r;
+}
+
+// What the pupil reads (statement, step texts, answer line) written one way:
+// litres with the markup "\" (ℓ), never an ASCII l or L after a number;
+// numbers of 10 000 and more in groups of three digits, smaller ones whole.
+void verifierecriture(const std::string& t, const std::string& ou, std::vector<std::string>& e) {
+    static const std::regex litre("[0-9] ?[cdmh]?[lL](?![A-Za-z\xC0-\xFF])");
+    static const std::regex collee("(?:^|[^0-9,])[0-9]{5,}(?![0-9])");
+    static const std::regex separee("(?:^|[^0-9,])[1-9] [0-9]{3}(?![0-9]| [0-9]{3})");
+    if (std::regex_search(t, litre)) e.push_back(ou + ": litre écrit « l » : " + utf8(t));
+    if (std::regex_search(t, collee))
+        e.push_back(ou + ": nombre de 10 000 ou plus sans ses groupes : " + utf8(t));
+    if (std::regex_search(t, separee))
+        e.push_back(ou + ": nombre de moins de 10 000 écrit en groupes : " + utf8(t));
+}
+
 // One item of a lesson the player plays itself, at ou ("NNN.txt item k").
 void verifieritem(const ItemLecon& it, const Contenu& c, const std::string& ou,
                   const Largeur& largeur, std::vector<std::string>& e) {
@@ -71,7 +101,24 @@ void verifieritem(const ItemLecon& it, const Contenu& c, const std::string& ou,
             if (!t.empty() && largeur(t) > largeurenonce)
                 e.push_back(ou + ": ligne d'énoncé trop longue: " + utf8(t));
         }
+    // Every number a label writes on the figure is one the statement or the
+    // answer gives.
+    std::string textes;
+    for (int l = 1; l <= 7; ++l)
+        textes += it.enonce[static_cast<size_t>(l)] + "\n";
+    textes += it.reponse;
+    const std::vector<std::string> donnes = nombresdutexte(textes);
+    for (const std::string& n : nombresdutexte(texteetiquettes(it.etiquettesfigure)))
+        if (std::find(donnes.begin(), donnes.end(), n) == donnes.end())
+            e.push_back(ou + ": l'étiquette écrit " + n + ", que ni l'énoncé ni la réponse ne donne");
     const int g = genre(it);
+    for (int l = 1; l <= 7; ++l)
+        verifierecriture(it.enonce[static_cast<size_t>(l)], ou, e);
+    // The activities and the choices keep their data in the step lines.
+    if (g != 3 && g != 5 && g != 6 && g != 8 && g != 10)
+        for (int m = 1; m <= 10; ++m)
+            verifierecriture(it.demarches[static_cast<size_t>(m)], ou, e);
+    verifierecriture(it.reponse, ou, e);
     const std::string derniere = derniereoperation(it);
     int etapes = 0;
     for (int m = 1; m <= 10 && !rogner(it.demarches[static_cast<size_t>(m)]).empty(); ++m)
@@ -149,6 +196,18 @@ std::vector<int> nombresbarres(const std::string& d) {
     for (size_t p = d.find('/'); p != std::string::npos; p = d.find('/', p + 1))
         v.push_back(std::atoi(d.c_str() + p + 1));
     return v;
+}
+
+std::string texteetiquettes(const std::string& ligne) {
+    std::string r;
+    size_t i = 0;
+    while ((i = ligne.find('!', i)) != std::string::npos) {
+        const size_t f = ligne.find('!', i + 1);
+        if (f == std::string::npos) break;
+        r += ligne.substr(i + 1, f - i - 1) + "\n";
+        i = f + 1;
+    }
+    return r;
 }
 
 void mesureretiquettes(const std::string& ligne, int& rangees, size_t& longueur) {
@@ -232,6 +291,14 @@ std::vector<std::string> verifier(const Contenu& c, const Largeur& largeur) {
     }
     for (const std::string& f : verifierlistes(c, fichiermenu(c), fichiersequences(c)))
         e.push_back(f);
+    // Every lesson that plays is in a sequence a teacher can give.
+    std::set<int> donnees;
+    for (const Sequence& q : c.sequences)
+        for (const int n : numeroslecons(cp1252(q.liste)))
+            donnees.insert(n);
+    for (const auto& [n, l] : c.lecons)
+        if (jouable(l) && !donnees.count(n))
+            e.push_back(l.source + ": dans aucune séquence");
     return e;
 }
 
