@@ -209,7 +209,7 @@ TEST_F(Visionneuse, TheShippedGuidePrintsNumberedPagesWithItsTables) {
     ASSERT_NE(d, nullptr);
     const std::string pdf = imprimer(*d, "guide.pdf");
     const auto pages = pagespdf(pdf);
-    ASSERT_GE(pages.size(), 6u); // five sections after the title page, each on its pages
+    ASSERT_GE(pages.size(), 7u); // six sections after the title page, each on its pages
     for (size_t k = 0; k < pages.size(); ++k) {
         SCOPED_TRACE("page " + std::to_string(k + 1));
         ASSERT_FALSE(pages[k].empty());
@@ -231,8 +231,8 @@ TEST_F(Visionneuse, TheShippedGuidePrintsNumberedPagesWithItsTables) {
     // Each section begins a page.
     int sections = 0;
     for (const auto& p : pages)
-        if (std::regex_match(p[0], std::regex("[1-5]\\. [A-ZÉÈ ]+"))) ++sections;
-    EXPECT_EQ(sections, 5);
+        if (std::regex_match(p[0], std::regex("[1-6]\\. [A-ZÉÈ ]+"))) ++sections;
+    EXPECT_EQ(sections, 6);
 
     // The tables stand in their columns: 1200 twips (60 points) apart.
     const auto mots = motspdf(pdf);
