@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <tuple>
 
@@ -254,6 +255,19 @@ TEST_F(Contenu, LabelsAreWrittenRowByRowAsThePlayerReadsThem) {
         contenu::mesureretiquettes(k.ligne, rangees, longueur);
         EXPECT_EQ(rangees, k.rangees.empty() ? 0 : k.rangees.rbegin()->first + 1);
     }
+}
+
+TEST_F(Contenu, ALabelWithASignReachesTheLessonFileInWindows1252) {
+    const fs::path racine = fs::temp_directory_path() / "quadrivel-contenu-etiquette";
+    fs::create_directories(racine / "lecons");
+    std::ofstream(racine / "lecons" / "072.txt")
+        << "titre: Un angle\nthème: angles\nniveau: 6e\nitem\n| L'angle mesure 39° et 2 m².\n"
+           "> Retire 39 de 90.\n= 90-39\nétiquette 9 38 39°\nétiquette 10 2 2 m²\n"
+           "réponse 51 °\n";
+    const contenu::Contenu c = contenu::lirecontenu(racine);
+    fs::remove_all(racine);
+    ASSERT_TRUE(c.lecons.count(72));
+    EXPECT_EQ(c.lecons.at(72).items[0].etiquettesfigure, "##########38!39\xB0!#2!2 m\xB2!");
 }
 
 TEST_F(Contenu, MenuListsJoinRunsOfLessonsIntoRanges) {

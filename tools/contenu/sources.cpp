@@ -52,7 +52,7 @@ void lirelecon(const fs::path& chemin, Contenu& c) {
     auto finitem = [&] {
         if (item > 0)
             l.items[static_cast<size_t>(item - 1)].etiquettesfigure =
-                cp1252(ligneetiquettes(rangees));
+                ligneetiquettes(rangees); // its texts are in Windows-1252 already
         rangees.clear();
     };
     auto lignes_ = lignes(texte);
