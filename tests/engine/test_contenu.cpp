@@ -56,6 +56,7 @@ contenu::Contenu bonne() {
     l.numero = 161;
     l.titre = "Essai";
     l.niveau = "CM1";
+    l.objectif = "Calculer le périmètre du carré.";
     l.source = "161.txt";
     for (ItemLecon& it : l.items) {
         it.enonce[1] = cp1252("Un carré a des côtés de 7 cm.");
@@ -214,6 +215,10 @@ TEST_F(Contenu, TheCheckCatchesEachKindOfFault) {
          "moins de 10 000 écrit en groupes"},
         {"leçon jouable dans aucune séquence",
          [&](auto& c) { c.sequences[0].liste = "1"; }, "161.txt: dans aucune séquence"},
+        {"leçon sans objectif", [&](auto& c) { c.lecons[161].objectif.clear(); },
+         "161.txt: sans objectif"},
+        {"objectif trop long",
+         [&](auto& c) { c.lecons[161].objectif = std::string(71, 'a'); }, "plus de 70"},
     };
     // What is written one way passes: a litre in the markup, 72 000 and 2500,
     // a word that begins with l after a number, a decimal.
@@ -489,7 +494,10 @@ TEST_F(Contenu, ALessonThatDoesNotPlayYetIsKeptOutOfTheMenuAndSequences) {
         // ...so a sequence of coming lessons only is caught as empty.
         EXPECT_NE(joindre(contenu::verifier(c)).find("séquence 2: liste vide"), std::string::npos);
         // The annex lists it, marked as coming.
-        EXPECT_NE(utf8(contenu::annexe2(c)).find("162\tCM1\tEssai (à venir)"), std::string::npos);
+        EXPECT_NE(utf8(contenu::annexe2(c)).find(
+                      "162\tCM1\tEssai (à venir)\r\n\t\tCalculer le périmètre du carré."),
+                  std::string::npos)
+            << utf8(contenu::annexe2(c));
         // And files that name it anyway are refused.
         etat.listesmenu[1] = "161, 162";
         etat.listesmenu[1].resize(longueurlistemenu, '\0');

@@ -10,9 +10,9 @@ std::string annexe2(const Contenu& c) {
     // their own width. The table's columns are tab stops.
     std::string t = "ANNEXE 2\n\nLES LEÇONS LIVRÉES AVEC QUADRIVEL\n\n"
                     "Les leçons sont rangées par thème, dans l'ordre de leur numéro. Pour "
-                    "chacune sont donnés son numéro, la classe à laquelle elle convient et son "
-                    "titre. Les leçons 401 à 500 sont réservées aux leçons écrites par les "
-                    "enseignants.\n";
+                    "chacune sont donnés son numéro, la classe à laquelle elle convient, son "
+                    "titre et, en dessous, ce qu'elle enseigne. Les leçons 401 à 500 sont "
+                    "réservées aux leçons écrites par les enseignants.\n";
     bool avenir = false;
     for (const auto& [n, l] : c.lecons)
         avenir = avenir || !jouable(l);
@@ -34,6 +34,7 @@ std::string annexe2(const Contenu& c) {
             if (n < th.premiere || n > th.derniere) continue;
             t += std::to_string(n) + "\t" + l.niveau + "\t" + l.titre +
                  (jouable(l) ? "" : " (à venir)") + "\n";
+            if (!l.objectif.empty()) t += "\t\t" + l.objectif + "\n";
         }
     }
     return textedonnees(t);

@@ -60,6 +60,7 @@ struct Lecon {
     int numero = 0;
     std::string titre;              // UTF-8
     std::string niveau;             // a school level: CE2, CM1, CM2, 6e, 5e
+    std::string objectif;           // UTF-8: what it teaches, beside its title in annex 2
     std::array<ItemLecon, 4> items; // Windows-1252, indices as in the file
     std::string source;             // file name, for messages
 };

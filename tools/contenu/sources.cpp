@@ -170,6 +170,24 @@ void liresequences(const fs::path& chemin, Contenu& c) {
         c.erreurs.push_back("sequences.txt: plus de 32 séquences");
 }
 
+// "NNN | objectif", one line a lesson.
+void lireobjectifs(const fs::path& chemin, Contenu& c) {
+    std::string texte;
+    if (!liresource(chemin, texte, c.erreurs)) return;
+    for (const std::string& l : lignes(texte)) {
+        if (rogner(l).empty() || l[0] == '#') continue;
+        const size_t barre = l.find('|');
+        const int n = std::atoi(l.c_str());
+        auto lecon = c.lecons.find(n);
+        if (barre == std::string::npos || lecon == c.lecons.end()) {
+            c.erreurs.push_back("objectifs.txt: « numéro | objectif » d'une leçon attendu: " + l);
+            continue;
+        }
+        lecon->second.objectif = rogner(l.substr(barre + 1));
+        en1252(lecon->second.objectif, "objectifs.txt: leçon " + std::to_string(n), c.erreurs);
+    }
+}
+
 } // namespace
 
 int indicetheme(int lecon) {
@@ -260,6 +278,7 @@ Contenu lirecontenu(const fs::path& racine) {
         lirefigure(f, c);
     liremenus(racine / "menu.txt", c);
     liresequences(racine / "sequences.txt", c);
+    lireobjectifs(racine / "objectifs.txt", c);
     liresource(racine / "guide.txt", c.guide, c.erreurs);
     return c;
 }

@@ -267,6 +267,11 @@ std::vector<std::string> verifierlistes(const Contenu& c, const std::string& men
 std::vector<std::string> verifier(const Contenu& c, const Largeur& largeur) {
     std::vector<std::string> e = c.erreurs;
     for (const auto& [n, l] : c.lecons) {
+        // The annex gives each lesson's objective beside its title, on a line.
+        if (l.objectif.empty())
+            e.push_back(l.source + ": sans objectif (objectifs.txt)");
+        else if (cp1252(l.objectif).size() > 70)
+            e.push_back(l.source + ": objectif de plus de 70 caractères");
         for (int k = 1; k <= 4; ++k)
             itemversetat(l.items[static_cast<size_t>(k - 1)], k);
         if (!leconcomplete()) e.push_back(l.source + ": leçon incomplète");
