@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -113,33 +114,21 @@ double minimum(const std::vector<double>& v) {
     return *std::min_element(v.begin(), v.end());
 }
 
-BENCHMARK_CAPTURE(demarrage, plancher_qt_1024x768, "banc_plancher", "1024x768")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->ComputeStatistics("min", minimum)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(demarrage, quadrivel_1024x768, "banc_depart", "1024x768")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->ComputeStatistics("min", minimum)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(demarrage, plancher_qt_2560x1440, "banc_plancher", "2560x1440")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->ComputeStatistics("min", minimum)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(demarrage, quadrivel_2560x1440, "banc_depart", "2560x1440")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->ComputeStatistics("min", minimum)
-    ->ReportAggregatesOnly(true);
+// The floor and the program on each screen, side by side in one run.
+const bool enregistres = [] {
+    for (const char* taille : {"1024x768", "2560x1440"})
+        for (const auto& [nom, programme] :
+             {std::pair{"plancher_qt", "banc_plancher"}, std::pair{"quadrivel", "banc_depart"}})
+            benchmark::RegisterBenchmark(
+                (std::string("demarrage/") + nom + "_" + taille).c_str(),
+                [programme, taille](benchmark::State& e) { demarrage(e, programme, taille); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->Repetitions(15)
+                ->ComputeStatistics("min", minimum)
+                ->ReportAggregatesOnly(true);
+    return true;
+}();
 BENCHMARK(inactif)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_MAIN();

@@ -127,6 +127,19 @@ struct Ecranx {
     }
     void touches(const std::string& t) const { xdotool("type --delay 60 '" + t + "'"); }
     void entree() const { xdotool("key Return"); }
+    // A new pupil on the identification card, each field ended by Enter, then
+    // "OK", "Oui" (a new registration) and the sequence he is given.
+    void inscrire(const std::string& groupe, const std::string& prenom, const std::string& nom,
+                  const std::string& sequence) const {
+        for (const std::string& champ : {groupe, prenom, nom}) {
+            touches(champ);
+            entree();
+        }
+        entree(); // "OK"
+        entree(); // "Oui"
+        touches(sequence);
+        entree();
+    }
     // A click of the left button at a point of the screen, in pixels.
     void clic(int x, int y) const {
         xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");

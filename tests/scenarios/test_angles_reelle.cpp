@@ -115,16 +115,7 @@ TEST_F(AnglesReels, UnAngleMesureEtUnAngleTraceAuClavier) {
                         {{"DISPLAY", x.affichage}, {"QT_QPA_PLATFORM", "xcb"}});
     std::this_thread::sleep_for(6s);
     // A new pupil of group 5 on sequence 1.
-    x.touches("5");
-    x.entree();
-    x.touches("Zoe");
-    x.entree();
-    x.touches("Roy");
-    x.entree();
-    x.entree();
-    x.entree();
-    x.touches("1");
-    x.entree();
+    x.inscrire("5", "Zoe", "Roy", "1");
     std::this_thread::sleep_for(1500ms);
 
     // Lesson 84: four angles measured on the protractor, each typed right.

@@ -162,16 +162,7 @@ TEST_F(EditeursReels, ATeachersSequenceAndThemeReachThePupils) {
 
     // A new pupil chooses sequence 12 in the start-lesson box: his queue is
     // the new sequence's lessons.
-    x.touches("5");
-    x.entree();
-    x.touches("Zoe");
-    x.entree();
-    x.touches("Roy");
-    x.entree();
-    x.entree();
-    x.entree(); // "Oui", a new pupil
-    x.touches("12");
-    x.entree();
+    x.inscrire("5", "Zoe", "Roy", "12");
     const std::string fichier = eleves + "qdr#05/" + utf8(calculernomfichier("ZOE", "ROY").nom);
     ASSERT_TRUE(attendre([&] { return fs::exists(fichier); }));
     std::this_thread::sleep_for(500ms);

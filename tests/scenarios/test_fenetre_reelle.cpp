@@ -105,16 +105,7 @@ TEST_P(FenetreReelle, WhenTheDisplayEndsThePupilIsSavedAtHisItem) {
     Ecranx x(GetParam());
     ASSERT_FALSE(x.affichage.empty());
     Processus programme = lancer(x);
-    x.touches("5");
-    x.entree();
-    x.touches("Zoe");
-    x.entree();
-    x.touches("Roy");
-    x.entree();
-    x.entree();
-    x.entree();
-    x.touches("1");
-    x.entree();
+    x.inscrire("5", "Zoe", "Roy", "1");
     const std::string fichier = eleves + "qdr#05/" + utf8(calculernomfichier("ZOE", "ROY").nom);
     ASSERT_TRUE(attendrefichier(fichier));
     std::this_thread::sleep_for(1500ms);

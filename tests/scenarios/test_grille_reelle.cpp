@@ -82,16 +82,7 @@ TEST_F(GrilleReelle, UneLeconDeTableauxEtDeFiguresJoueeAuClavierEtALaSouris) {
                         {{"DISPLAY", x.affichage}, {"QT_QPA_PLATFORM", "xcb"}});
     std::this_thread::sleep_for(6s); // the start-up screen
     // A new pupil in group 5 who follows sequence 9, "Quadrillages et tableaux".
-    x.touches("5");
-    x.entree();
-    x.touches("Zoe");
-    x.entree();
-    x.touches("Roy");
-    x.entree();
-    x.entree();
-    x.entree(); // "Oui": a new registration
-    x.touches("9");
-    x.entree();
+    x.inscrire("5", "Zoe", "Roy", "9");
     std::this_thread::sleep_for(2s);
 
     // Lesson 23, item 1: Oui/Non for a square, a rectangle and a rhombus, with

@@ -54,16 +54,7 @@ TEST_F(VolumeReelle, UneLeconDeCubesJoueeAuClavier) {
                         {{"DISPLAY", x.affichage}, {"QT_QPA_PLATFORM", "xcb"}});
     std::this_thread::sleep_for(6s); // the start-up screen
     // A new pupil in group 6 who follows sequence 11, "Compter des cubes".
-    x.touches("6");
-    x.entree();
-    x.touches("Lou");
-    x.entree();
-    x.touches("Gay");
-    x.entree();
-    x.entree();
-    x.entree(); // "Oui": a new registration
-    x.touches("11");
-    x.entree();
+    x.inscrire("6", "Lou", "Gay", "11");
     std::this_thread::sleep_for(2s);
 
     // Lesson 355: 6 boxes on the table, drawn on the screen.
