@@ -4,7 +4,7 @@
 #include "admin/creerexercice.h"
 #include "engine/lecons.h"
 #include "platform/fichiers.h"
-#include "students/test_feuilles.h"
+#include "ecrangestion.h"
 
 #include <chrono>
 #include <thread>
@@ -45,31 +45,8 @@ std::string records(const std::string& f, int premier, int dernier) {
     return f.substr(debut, fin - debut);
 }
 
-struct Editeur : EcranFeuilles {
-    int identifications = 0;
-    void SetUp() override {
-        EcranFeuilles::SetUp();
-        enregistrerecran("creerexercice", [] { return std::make_unique<creerexercice>(); });
-        enregistrerecran("Feuille1", [this] {
-            ++identifications;
-            return std::make_unique<Bidon>();
-        });
-    }
-    void TearDown() override {
-        crochetavantremplacement = nullptr;
-        EcranFeuilles::TearDown();
-    }
-    static void patienter() {
-        for (int i = 0; i < 4; ++i) {
-            std::this_thread::sleep_for(3ms);
-            traiterevenements();
-        }
-    }
-    creerexercice& ouvrir() {
-        ouvrirecran("creerexercice");
-        patienter();
-        return *static_cast<creerexercice*>(ecran("creerexercice"));
-    }
+struct Editeur : EcranGestion<creerexercice> {
+    Editeur() : EcranGestion("creerexercice") {}
     // The lesson number typed in its field and chosen with Enter.
     void choisir(creerexercice& s, const std::string& n) {
         EXPECT_EQ(focus(), s.Text1.widget());

@@ -5,7 +5,7 @@
 #include "admin/menulecon.h"
 #include "admin/menuslogique.h"
 #include "students/menulecons.h"
-#include "students/test_feuilles.h"
+#include "ecrangestion.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -15,35 +15,15 @@
 namespace {
 using namespace std::chrono_literals;
 
-struct Menus : EcranFeuilles {
-    int identifications = 0;
+struct Menus : EcranGestion<menulecon> {
+    Menus() : EcranGestion("menulecon") {}
     std::string avant; // the menu file as the test starts
 
     void SetUp() override {
-        EcranFeuilles::SetUp();
-        enregistrerecran("menulecon", [] { return std::make_unique<menulecon>(); });
-        enregistrerecran("Feuille1", [this] {
-            ++identifications;
-            return std::make_unique<Bidon>();
-        });
+        EcranGestion::SetUp();
         avant = dossier.lire("menu.tou");
         // The menu in memory, as the identification screen left it.
         liremenu();
-    }
-    void TearDown() override {
-        crochetavantremplacement = nullptr;
-        EcranFeuilles::TearDown();
-    }
-    static void patienter() {
-        for (int i = 0; i < 4; ++i) {
-            std::this_thread::sleep_for(3ms);
-            traiterevenements();
-        }
-    }
-    menulecon& ouvrir() {
-        ouvrirecran("menulecon");
-        patienter();
-        return *static_cast<menulecon*>(ecran("menulecon"));
     }
     // A menu typed in the number list and Enter: its title field.
     void choisir(menulecon& m, const std::string& n) {

@@ -3,7 +3,7 @@
 // and the sequence file it writes (or fails to write, keeping what was typed).
 #include "admin/sequence.h"
 #include "students/sequences.h"
-#include "students/test_feuilles.h"
+#include "ecrangestion.h"
 
 #include <QLineEdit>
 #include <chrono>
@@ -12,33 +12,13 @@
 namespace {
 using namespace std::chrono_literals;
 
-struct Sequences : EcranFeuilles {
-    int identifications = 0;
+struct Sequences : EcranGestion<sequence> {
+    Sequences() : EcranGestion("sequence") {}
     std::string avant; // the sequence file as the test starts
 
     void SetUp() override {
-        EcranFeuilles::SetUp();
-        enregistrerecran("sequence", [] { return std::make_unique<sequence>(); });
-        enregistrerecran("Feuille1", [this] {
-            ++identifications;
-            return std::make_unique<Bidon>();
-        });
+        EcranGestion::SetUp();
         avant = dossier.lire("sequence.qdr");
-    }
-    void TearDown() override {
-        crochetavantremplacement = nullptr;
-        EcranFeuilles::TearDown();
-    }
-    static void patienter() {
-        for (int i = 0; i < 4; ++i) {
-            std::this_thread::sleep_for(3ms);
-            traiterevenements();
-        }
-    }
-    sequence& ouvrir() {
-        ouvrirecran("sequence");
-        patienter();
-        return *static_cast<sequence*>(ecran("sequence"));
     }
     // A number typed in the number list and Enter: its editing page.
     void choisir(sequence& s, const std::string& n) {

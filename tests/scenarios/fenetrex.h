@@ -3,6 +3,11 @@
 // display of its own, a window manager (openbox) or none as in a kiosk
 // session, child processes ended with the test, and keys typed by xdotool as a
 // keyboard types them.
+#include "core/etat.h"
+#include "platform/fichiers.h"
+#include "platform/texte.h"
+#include "students/eleve.h"
+
 #ifdef __linux__
 #include <gtest/gtest.h>
 
@@ -150,6 +155,13 @@ struct Ecranx {
         return std::system(c.c_str()) == 0;
     }
 };
+// The pupil's file the program wrote (a UTF-8 path), read as the program
+// reads it; false when it is missing or damaged.
+inline bool lireeleve(const std::string& fichier, Etat& lu) {
+    std::string contenu;
+    return lirefichier(cp1252(fichier), contenu) && lirecontenueleve(contenu, 0, lu) == 0;
+}
+
 // A copy of the shipped data folder in a test's folder (UTF-8, ending with the
 // separator), the program's working folder, and an empty students folder
 // beside it.

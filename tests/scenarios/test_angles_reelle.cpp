@@ -170,10 +170,8 @@ TEST_F(AnglesReels, UnAngleMesureEtUnAngleTraceAuClavier) {
     // Both lessons are finished in the pupil's file: 84 with 100.
     ASSERT_TRUE(programme.terminer());
     const std::string fichier = eleves + "qdr#05/" + utf8(calculernomfichier("ZOE", "ROY").nom);
-    std::string contenu;
-    ASSERT_TRUE(lirefichier(cp1252(fichier), contenu));
     Etat lu;
-    ASSERT_EQ(lirecontenueleve(contenu, 0, lu), 0);
+    ASSERT_TRUE(lireeleve(fichier, lu));
     ASSERT_GE(lu.etatlecons.size(), 85u);
     EXPECT_EQ(static_cast<unsigned char>(lu.etatlecons[83]), 48 + 100);
     EXPECT_NE(lu.etatlecons[84], '#') << erreurs << " mistakes";

@@ -128,10 +128,8 @@ TEST_F(GrilleReelle, UneLeconDeTableauxEtDeFiguresJoueeAuClavierEtALaSouris) {
     // last item's loss is never taken.
     const std::string fichier = eleves + "qdr#05/" + utf8(calculernomfichier("ZOE", "ROY").nom);
     ASSERT_TRUE(programme.terminer());
-    std::string contenu;
-    ASSERT_TRUE(lirefichier(cp1252(fichier), contenu));
     Etat lu;
-    ASSERT_EQ(lirecontenueleve(contenu, 0, lu), 0);
+    ASSERT_TRUE(lireeleve(fichier, lu));
     EXPECT_EQ(lu.numerosequence, 9);
     ASSERT_GE(lu.etatlecons.size(), 23u);
     EXPECT_EQ(static_cast<unsigned char>(lu.etatlecons[22]), 48 + 82);

@@ -80,10 +80,8 @@ TEST_F(VolumeReelle, UneLeconDeCubesJoueeAuClavier) {
 
     const std::string fichier = eleves + "qdr#06/" + utf8(calculernomfichier("LOU", "GAY").nom);
     ASSERT_TRUE(programme.terminer());
-    std::string contenu;
-    ASSERT_TRUE(lirefichier(cp1252(fichier), contenu));
     Etat lu;
-    ASSERT_EQ(lirecontenueleve(contenu, 0, lu), 0);
+    ASSERT_TRUE(lireeleve(fichier, lu));
     EXPECT_EQ(lu.numerosequence, 11);
     ASSERT_GE(lu.etatlecons.size(), 355u);
     EXPECT_EQ(static_cast<unsigned char>(lu.etatlecons[354]), 48 + 88);
