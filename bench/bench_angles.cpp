@@ -13,6 +13,8 @@
 #include "platform/fichiers.h"
 #include "platform/hasard.h"
 
+#include "joueur.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -23,29 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The player on a lesson of angle items of this code, at scale 3.2.
-Feuille4& ouvrirjoueur(int code) {
-    const double echelle = 3.2;
-    simulerecran({static_cast<int>(640 * echelle), static_cast<int>(480 * echelle), 15});
-    detruirefenetreprincipale();
-    creerfenetreprincipale();
-    etat.dossierlogiciel =
-        (fs::path(__FILE__).parent_path().parent_path() / "data").string() + separateur;
-    brancheractivites();
-    viderregistre();
-    enregistrerecran("Feuille4", [] { return std::make_unique<Feuille4>(); });
-    for (size_t i = 1; i <= 4; ++i) {
-        etat.enonce[1][i] = "/";
-        etat.reponses[i] = std::to_string(code);
-    }
-    etat.progression = 40;
-    fixerhasard(7);
-    ouvrirdansprincipale("Feuille4");
-    return *static_cast<Feuille4*>(ecran("Feuille4"));
-}
-
 void BM_flechetrace(benchmark::State& s) {
-    Feuille4& f = ouvrirjoueur(711);
+    Feuille4& f = ouvrirleconcodee(711);
     const Joueur& j = joueur();
     bool ouvrir = true;
     for (auto _ : s) {
@@ -60,14 +41,14 @@ void BM_flechetrace(benchmark::State& s) {
 BENCHMARK(BM_flechetrace)->Unit(benchmark::kMicrosecond);
 
 void BM_rapporteur(benchmark::State& s) {
-    ouvrirjoueur(711);
+    ouvrirleconcodee(711);
     for (auto _ : s)
         rapporteur(5175, 2340);
 }
 BENCHMARK(BM_rapporteur)->Unit(benchmark::kMicrosecond);
 
 void BM_itemangle(benchmark::State& s) {
-    Feuille4& f = ouvrirjoueur(702);
+    Feuille4& f = ouvrirleconcodee(702);
     for (auto _ : s)
         f.presenteritem(0);
 }

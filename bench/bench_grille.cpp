@@ -17,6 +17,8 @@
 #include "platform/temps.h"
 #include "platform/texte.h"
 
+#include "joueur.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -48,14 +50,7 @@ const Item carres{{"Deux demi-carrés font un carré", "entier. Chaque petit car
                   "50 ]08"};
 
 Feuille4& ouvrir(const Item& it, double echelle) {
-    simulerecran({static_cast<int>(640 * echelle), static_cast<int>(480 * echelle), 15});
-    detruirefenetreprincipale();
-    etat = Etat{};
-    creerfenetreprincipale();
-    initialiseretat();
-    viderregistre();
-    brancheractivites();
-    enregistrerecran("Feuille4", [] { return std::make_unique<Feuille4>(); });
+    preparerjoueur(echelle);
     for (size_t i = 1; i <= 4; ++i) {
         for (size_t k = 0; k < it.enonce.size(); ++k)
             etat.enonce[k + 1][i] = cp1252(it.enonce[k]);
@@ -66,26 +61,7 @@ Feuille4& ouvrir(const Item& it, double echelle) {
         etat.reponses[i] = it.reponse;
     }
     etat.leconcourante = 1;
-    fixerhasard(7);
-    ouvrirdansprincipale("Feuille4");
-    return *static_cast<Feuille4*>(ecran("Feuille4"));
-}
-
-void taper(Feuille4& f, const std::string& texte) {
-    for (char c : texte) {
-        if (c == '\n')
-            f.Form_touche(13);
-        else if (c == '>')
-            f.Form_touchebas(39);
-        else if (c == '<')
-            f.Form_touchebas(37);
-        else if (c == 'v')
-            f.Form_touchebas(40);
-        else if (c == '^')
-            f.Form_touchebas(38);
-        else
-            f.Form_touche(static_cast<unsigned char>(c));
-    }
+    return afficherjoueur();
 }
 
 void BM_deplacerpoint(benchmark::State& s) {

@@ -19,6 +19,8 @@
 #include "platform/temps.h"
 #include "platform/texte.h"
 
+#include "joueur.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -37,31 +39,11 @@ Feuille4& ouvrirjoueur(double echelle) {
         return d.string();
     }();
     changerdossier(dossier);
-    const int l = static_cast<int>(640 * echelle), h = static_cast<int>(480 * echelle);
-    simulerecran({l, h, 15});
-    detruirefenetreprincipale();
-    creerfenetreprincipale();
-    viderregistre();
-    enregistrerecran("Feuille4", [] { return std::make_unique<Feuille4>(); });
+    preparerjoueur(echelle);
     etat.itemcourant = 0;
     etat.progression = 40;
     lirelecon(1);
-    fixerhasard(7);
-    ouvrirdansprincipale("Feuille4");
-    return *static_cast<Feuille4*>(ecran("Feuille4"));
-}
-
-void taper(Feuille4& f, const std::string& texte) {
-    for (char c : texte) {
-        if (c == '\n')
-            f.Form_touche(13);
-        else if (c == 'v')
-            f.Form_touchebas(40);
-        else if (c == '^')
-            f.Form_touchebas(38);
-        else
-            f.Form_touche(static_cast<unsigned char>(c));
-    }
+    return afficherjoueur();
 }
 
 void BM_itemcomplet(benchmark::State& s) {

@@ -17,6 +17,8 @@
 #include "platform/hasard.h"
 #include "platform/temps.h"
 
+#include "joueur.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -29,24 +31,8 @@ namespace {
 
 // The player on a lesson of guided items of this code, at scale 3.2, pauses instant.
 Feuille4& ouvrirjoueur(int code) {
-    const double echelle = 3.2;
-    simulerecran({static_cast<int>(640 * echelle), static_cast<int>(480 * echelle), 15});
-    detruirefenetreprincipale();
-    creerfenetreprincipale();
-    etat.dossierlogiciel =
-        (fs::path(__FILE__).parent_path().parent_path() / "data").string() + separateur;
-    brancheractivites();
-    viderregistre();
-    enregistrerecran("Feuille4", [] { return std::make_unique<Feuille4>(); });
-    for (size_t i = 1; i <= 4; ++i) {
-        etat.enonce[1][i] = "/";
-        etat.reponses[i] = std::to_string(code);
-    }
-    etat.progression = 40;
-    fixerhasard(7);
     pausesinstantanees(true);
-    ouvrirdansprincipale("Feuille4");
-    return *static_cast<Feuille4*>(ecran("Feuille4"));
+    return ouvrirleconcodee(code);
 }
 
 void BM_pasballon(benchmark::State& s) {

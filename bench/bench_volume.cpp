@@ -16,6 +16,8 @@
 #include "platform/temps.h"
 #include "platform/texte.h"
 
+#include "joueur.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -56,18 +58,8 @@ const Pile piles[] = {
 };
 
 Feuille4& ouvrir(const Pile& p, double echelle) {
-    simulerecran({static_cast<int>(640 * echelle), static_cast<int>(480 * echelle), 15});
-    detruirefenetreprincipale();
-    etat = Etat{};
-    creerfenetreprincipale();
-    initialiseretat();
-    // The pictures of the cube, from the installation data beside the sources.
-    etat.dossierlogiciel =
-        (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string() +
-        separateur;
-    viderregistre();
-    brancheractivites();
-    enregistrerecran("Feuille4", [] { return std::make_unique<Feuille4>(); });
+    preparerjoueur(echelle);
+    etat.dossierlogiciel = donneesinstallation(); // the pictures of the cube
     for (size_t i = 1; i <= 4; ++i) {
         etat.enonce[1][i] = cp1252(p.enonce);
         etat.demarches[1][i] = p.description;
@@ -75,9 +67,7 @@ Feuille4& ouvrir(const Pile& p, double echelle) {
         etat.reponses[i] = cp1252(p.reponse);
     }
     etat.leconcourante = 1;
-    fixerhasard(7);
-    ouvrirdansprincipale("Feuille4");
-    return *static_cast<Feuille4*>(ecran("Feuille4"));
+    return afficherjoueur();
 }
 
 void BM_pile125(benchmark::State& s) {
