@@ -11,7 +11,7 @@
 #include "engine/feuille4.h"
 #include "engine/joueur.h"
 #include "engine/lecons.h"
-#include "joueur4.h"
+#include "mesurer4.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
 
@@ -27,52 +27,12 @@
 namespace {
 constexpr Couleur turquoise = 0xC0C000;
 
-struct Roue4 : Joueur4 {
-    void SetUp() override {
-        Joueur4::SetUp();
-        etat.dossierlogiciel = std::string(QUADRIVEL_DATA) + separateur;
-        etat.note = 100;
-        etat.penalite = 0.25f;
-    }
-    Feuille4& ouvrir(int lecon, unsigned graine = 3) {
-        fixerhasard(graine);
-        EXPECT_TRUE(lirelecon(lecon));
-        etat.leconcourante = static_cast<int16_t>(lecon);
-        ouvrirdansprincipale("Feuille4");
-        return *static_cast<Feuille4*>(ecran("Feuille4"));
-    }
-    static void taper(Feuille4& f, const std::string& texte) {
-        for (char c : texte) {
-            const int cle = c == '\r' ? Qt::Key_Return : Qt::Key_A;
-            QKeyEvent k(QEvent::KeyPress, cle, Qt::NoModifier, QString(QChar(c)));
-            QApplication::sendEvent(f.fenetre.interieur(), &k);
-        }
-    }
-    void cliquer(Feuille4& f, double x, double y) const {
-        QPointF p(x * e / f.fenetre.twips(), y * e / f.fenetre.twips());
-        QMouseEvent m(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(f.fenetre.interieur(), &m);
-    }
-    int px(Feuille4& f, double design) const {
-        return static_cast<int>(std::lround(design * e / f.fenetre.twips()));
-    }
-    int compter(Feuille4& f, double x1, double y1, double x2, double y2, Couleur c) const {
-        int n = 0;
-        for (int y = px(f, y1); y < px(f, y2); ++y)
-            for (int x = px(f, x1); x < px(f, x2); ++x)
-                n += f.fenetre.pixel(x, y) == c;
-        return n;
-    }
+struct Roue4 : Mesurer4 {
     // The first pixel from the left of a row that is not the screen's grey.
     int premier(Feuille4& f, double y) const {
         for (int x = 0; x < px(f, 4500); ++x)
             if (f.fenetre.pixel(x, px(f, y)) != grisclair) return x;
         return -1;
-    }
-    static std::string attendu() {
-        std::string r = joueur().reponseattendue;
-        return r.substr(r.find_first_not_of(' '));
     }
 };
 
