@@ -132,6 +132,16 @@ struct Ecranx {
     }
     void touches(const std::string& t) const { xdotool("type --delay 60 '" + t + "'"); }
     void entree() const { xdotool("key Return"); }
+#ifdef QUADRIVEL_PROGRAMME
+    // The program started in its data folder on this display; returns once
+    // the start-up screen (about four seconds) has made way.
+    Processus lancer(const std::string& donnees) const {
+        Processus p({QUADRIVEL_PROGRAMME}, donnees,
+                    {{"DISPLAY", affichage}, {"QT_QPA_PLATFORM", "xcb"}});
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        return p;
+    }
+#endif
     // A new pupil on the identification card, each field ended by Enter, then
     // "OK", "Oui" (a new registration) and the sequence he is given.
     void inscrire(const std::string& groupe, const std::string& prenom, const std::string& nom,

@@ -111,9 +111,7 @@ struct AnglesReels : ::testing::Test {
 TEST_F(AnglesReels, UnAngleMesureEtUnAngleTraceAuClavier) {
     Ecranx x(true);
     ASSERT_FALSE(x.affichage.empty());
-    Processus programme({QUADRIVEL_PROGRAMME}, donnees,
-                        {{"DISPLAY", x.affichage}, {"QT_QPA_PLATFORM", "xcb"}});
-    std::this_thread::sleep_for(6s);
+    Processus programme = x.lancer(donnees);
     // A new pupil of group 5 on sequence 1.
     x.inscrire("5", "Zoe", "Roy", "1");
     std::this_thread::sleep_for(1500ms);

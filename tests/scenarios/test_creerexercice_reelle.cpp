@@ -88,9 +88,7 @@ struct EditeurReel : ::testing::Test {
 TEST_F(EditeurReel, UnEnseignantEcritUneLeconQuiSeJoueAussitot) {
     Ecranx x(true);
     ASSERT_FALSE(x.affichage.empty());
-    Processus programme({QUADRIVEL_PROGRAMME}, donnees,
-                        {{"DISPLAY", x.affichage}, {"QT_QPA_PLATFORM", "xcb"}});
-    std::this_thread::sleep_for(6s); // the start-up screen
+    Processus programme = x.lancer(donnees);
 
     // "Gestionnaire", "Créer ou modifier des items", lesson 401.
     x.xdotool("key alt+g");

@@ -83,9 +83,7 @@ struct EditeursReels : ::testing::Test {
 TEST_F(EditeursReels, ATeachersSequenceAndThemeReachThePupils) {
     Ecranx x(true);
     ASSERT_FALSE(x.affichage.empty());
-    Processus programme({QUADRIVEL_PROGRAMME}, donnees,
-                        {{"DISPLAY", x.affichage}, {"QT_QPA_PLATFORM", "xcb"}});
-    std::this_thread::sleep_for(6s); // the start-up screen
+    Processus programme = x.lancer(donnees);
 
     // Sequence 12: its number, Enter, the title, Enter, the list with "-" for
     // "à", then "Enregistrer et quitter" by its access key.

@@ -41,13 +41,7 @@ struct FenetreReelle : ::testing::TestWithParam<bool> {
         copierdonnees(utf8(dossier.chemin), donnees, eleves);
     }
     void parametres() const { ecrireparametres(donnees, eleves); }
-    Processus lancer(const Ecranx& x) const {
-        Processus p({QUADRIVEL_PROGRAMME}, donnees,
-                    {{"DISPLAY", x.affichage}, {"QT_QPA_PLATFORM", "xcb"}});
-        // The start-up screen stays about four seconds.
-        std::this_thread::sleep_for(6s);
-        return p;
-    }
+    Processus lancer(const Ecranx& x) const { return x.lancer(donnees); }
     // The pupil's file once written (the program may still be writing it).
     bool attendrefichier(const std::string& chemin) const {
         for (int i = 0; i < 40 && !fs::exists(chemin); ++i)

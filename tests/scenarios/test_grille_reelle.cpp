@@ -78,9 +78,7 @@ struct GrilleReelle : ::testing::Test {
 TEST_F(GrilleReelle, UneLeconDeTableauxEtDeFiguresJoueeAuClavierEtALaSouris) {
     Ecranx x(true);
     ASSERT_FALSE(x.affichage.empty());
-    Processus programme({QUADRIVEL_PROGRAMME}, donnees,
-                        {{"DISPLAY", x.affichage}, {"QT_QPA_PLATFORM", "xcb"}});
-    std::this_thread::sleep_for(6s); // the start-up screen
+    Processus programme = x.lancer(donnees);
     // A new pupil in group 5 who follows sequence 9, "Quadrillages et tableaux".
     x.inscrire("5", "Zoe", "Roy", "9");
     std::this_thread::sleep_for(2s);

@@ -50,9 +50,7 @@ struct VolumeReelle : ::testing::Test {
 TEST_F(VolumeReelle, UneLeconDeCubesJoueeAuClavier) {
     Ecranx x(true);
     ASSERT_FALSE(x.affichage.empty());
-    Processus programme({QUADRIVEL_PROGRAMME}, donnees,
-                        {{"DISPLAY", x.affichage}, {"QT_QPA_PLATFORM", "xcb"}});
-    std::this_thread::sleep_for(6s); // the start-up screen
+    Processus programme = x.lancer(donnees);
     // A new pupil in group 6 who follows sequence 11, "Compter des cubes".
     x.inscrire("6", "Lou", "Gay", "11");
     std::this_thread::sleep_for(2s);
