@@ -56,8 +56,10 @@ void BM_compterfichiersgroupe(benchmark::State& s) {
     eleveavance();
     const std::string groupe = d.chemin + "qdr#05" + separateur;
     creerdossier(groupe);
-    for (int i = 0; i < maxelevesgroupe; ++i)
+    for (int i = 0; i < maxelevesgroupe; ++i) {
+        etat.elevelu.clear(); // a new pupil each time
         sauvereleve(groupe + "E" + std::to_string(i));
+    }
     for (auto _ : s)
         benchmark::DoNotOptimize(compterfichiersgroupe(groupe));
 }

@@ -2,6 +2,7 @@
 
 #include "core/MDI1.h"
 #include "core/etat.h"
+#include "core/fusion.h"
 #include "core/principal.h"
 #include "engine/balisage.h"
 #include "engine/joueur.h"
@@ -545,7 +546,37 @@ void creerexercice::smenu() {
 }
 
 bool creerexercice::ecrirelecon() {
-    if (fichierillisible || !sauverfichierlecons(etat.leconcourante)) {
+    if (fichierillisible) {
+        message(messageecriture(cheminlecon), etat.titre, iconeattention);
+        return false;
+    }
+    EcritureLecons r = sauverfichierlecons(etat.leconcourante);
+    if (r.conflit) {
+        // Another teacher saved this lesson since it was opened here.
+        const int reponse = message(
+            cp1252("La leçon") + str(static_cast<long>(etat.leconcourante)) +
+                cp1252(" a été modifiée sur un autre poste depuis que tu l'as ouverte.") +
+                etat.sautdeligne + etat.sautdeligne +
+                cp1252("Garder ta version ? (Non : garder celle de l'autre poste)"),
+            etat.titre, iconequestion | boutonsouinon);
+        if (reponse != reponseoui) {
+            lirefichierlecons(etat.leconcourante);
+            afficheitem();
+            return false;
+        }
+        r = sauverfichierlecons(etat.leconcourante, true);
+    }
+    if (r.issue == Changement::occupee) {
+        message(fichieroccupe(cheminlecon), etat.titre, iconeattention);
+        return false;
+    }
+    if (r.abime) {
+        message(cp1252("Le fichier « ") + nomcourt(cheminlecon) +
+                    cp1252(" » est abîmé : il n'est pas modifié, pour ne pas perdre ses autres leçons."),
+                etat.titre, iconeattention);
+        return false;
+    }
+    if (r.issue != Changement::faite) {
         message(messageecriture(cheminlecon), etat.titre, iconeattention);
         return false;
     }

@@ -546,12 +546,9 @@ bool inscription::enregistrernouveau() {
     filesequence();
     titrelecon();
     nomfichier();
-    if (ouvrable(etat.fichiereleve) || existedossier(etat.fichiereleve)) {
-        elevedouble();
-        eleve[1].focus();
-        return false;
-    }
-    etat.erreurfichier = 0;
+    // Created under the group's lock: another card or a pupil registering
+    // himself on another computer may have taken the name or the last place.
+    etat.elevelu.clear();
     sauvereleve(etat.fichiereleve);
     if (etat.erreurfichier != 0) {
         eleve[1].focus();
@@ -611,15 +608,33 @@ bool inscription::enregistrermodifie() {
     }
     if (!change) return true;
     etat.erreurfichier = 0;
-    sauvereleve(etat.fichiereleve);
+    if (etat.fichiereleve == ancien) {
+        sauvereleve(etat.fichiereleve);
+    } else {
+        // Renamed: his file on disk, with whatever he saved meanwhile, goes
+        // to the new name.
+        const std::string nouveau = etat.fichiereleve;
+        etat.fichiereleve = ancien;
+        for (;;) {
+            const Sauvegarde s = deplacereleve(ancien, nouveau);
+            etat.erreurfichier = s == Sauvegarde::faite ? 0 : 1;
+            if (s == Sauvegarde::faite) break;
+            if (s != Sauvegarde::occupee ||
+                message(fichieroccupe(ancien), etat.titre,
+                        iconeattention | boutonsreessayerannuler) != reponsereessayer) {
+                if (s != Sauvegarde::occupee) messagesauvegarde(s, ancien);
+                break;
+            }
+        }
+    }
     if (etat.erreurfichier != 0) {
+        etat.prenomeleve = prenomcharge;
+        etat.nomeleve = nomcharge;
         etat.fichiereleve = ancien;
         eleve[1].focus();
         return false;
     }
     if (etat.fichiereleve != ancien) {
-        // The old file goes only now that the new one is whole on disk.
-        effacerfichier(ancien);
         etat.listefichiers[static_cast<size_t>(choix)] = etat.fichiereleve;
         etat.listenoms[static_cast<size_t>(choix)] = nomaffiche(prenom, nom);
         trierlistes(nombre);

@@ -12,8 +12,12 @@ std::vector<int> balayergroupes(const std::string& dossiereleves) {
     std::vector<int> groupes;
     for (int j = 0; j <= 99; ++j) {
         const std::string dossier = dossiereleves + nomdossiergroupe(std::to_string(j));
-        // Only an empty folder can be removed: such a group is gone.
-        if (existedossier(dossier) && !supprimerdossier(dossier)) groupes.push_back(j);
+        if (!existedossier(dossier)) continue;
+        // Only an empty folder can be removed: such a group is gone. Under the
+        // group's lock: a pupil registering into it on another computer has
+        // made it and is about to write his file there.
+        const Verrou verrou(dossier);
+        if (!verrou.tenu() || !supprimerdossier(dossier)) groupes.push_back(j);
     }
     return groupes;
 }
@@ -49,11 +53,14 @@ bool fichiereleve(const std::string& dossiergroupe, const std::string& nom) {
 }
 
 bool supprimergroupe(const std::string& dossiergroupe) {
-    bool ok = true;
-    for (const std::string& nom : listerfichiers(dossiergroupe))
-        if (fichiereleve(dossiergroupe, nom) && !supprimerfichier(dossiergroupe + nom)) ok = false;
     std::string dossier = dossiergroupe;
     if (!dossier.empty() && dossier.back() == separateur) dossier.pop_back();
+    // Nobody registers into the group meanwhile.
+    const Verrou verrou(dossier);
+    if (!verrou.tenu()) return false;
+    bool ok = true;
+    for (const std::string& nom : listerfichiers(dossiergroupe))
+        if (fichiereleve(dossiergroupe, nom) && !supprimereleve(dossiergroupe + nom)) ok = false;
     supprimerdossier(dossier); // only when nothing else is left in it
     return ok;
 }

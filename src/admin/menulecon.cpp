@@ -3,6 +3,7 @@
 #include "admin/menuslogique.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
+#include "core/fusion.h"
 #include "core/principal.h"
 #include "engine/lecons.h"
 #include "platform/messages.h"
@@ -247,13 +248,36 @@ void menulecon::Commande3_clic(int i) {
         Texte1[static_cast<size_t>(champcourant)]->focus();
         return;
     }
-    if (!sauvermenu()) {
-        occupe = true;
-        message("Impossible d'enregistrer" + etat.sautdeligne + fichiermenu(), etat.titre,
-                iconeattention);
+    occupe = true;
+    EcritureMenu r = sauvermenu();
+    if (r.conflit) {
+        // Another teacher saved these menus since they were read here.
+        std::string liste;
+        for (int m : r.menus)
+            liste += (liste.empty() ? "" : ", ") + std::to_string(m);
+        const int reponse = message(
+            (r.menus.size() > 1 ? cp1252("Les menus ") + liste + cp1252(" ont été modifiés")
+                                : cp1252("Le menu ") + liste + cp1252(" a été modifié")) +
+                cp1252(" sur un autre poste depuis que tu les as ouverts.") + etat.sautdeligne +
+                etat.sautdeligne + cp1252("Garder ta version ? (Non : garder celle de l'autre poste)"),
+            etat.titre, iconequestion | boutonsouinon);
+        if (reponse != reponseoui) {
+            liremenu();
+            affichermenu();
+            occupe = false;
+            return;
+        }
+        r = sauvermenu(true);
+    }
+    if (r.issue != Changement::faite) {
+        message(r.issue == Changement::occupee
+                    ? fichieroccupe(fichiermenu())
+                    : "Impossible d'enregistrer" + etat.sautdeligne + fichiermenu(),
+                etat.titre, iconeattention);
         occupe = false;
         return;
     }
+    occupe = false;
     if (i == 1) quitter();
 }
 

@@ -3,6 +3,7 @@
 #include "admin/sequenceslogique.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
+#include "core/fusion.h"
 #include "core/principal.h"
 #include "engine/lecons.h"
 #include "platform/fichiers.h"
@@ -197,6 +198,12 @@ void sequence::choisirsequence() {
     Etiquette1.visible(false);
     liresequence(positionsequence(sequencecourante), longueurlistesequence);
     filtre.texte(sansblancs(etat.listesequence));
+    // What this copy read, against which its save finds what it changed.
+    basetitre = titressequences.substr(
+        static_cast<size_t>(sequencecourante - 1) * longueurtitresequence, longueurtitresequence);
+    basetitre.resize(longueurtitresequence, ' ');
+    baseliste = etat.listesequence;
+    listeouverte = enregistrementliste(Texte1[1].texte());
     Texte1[1].visible(false);
     Image1.visible(false);
     for (int i = 1; i <= 5; ++i) {
@@ -244,16 +251,56 @@ bool sequence::enregistrersequence() {
     if (sequencecourante < 1 || sequencecourante > nombresequences) return true;
     placertitre(titressequences, sequencecourante, Texte1[0].texte());
     const std::string chemin = fichiersequences();
-    // A file that is there but cannot be read is not rewritten from blanks:
-    // the other sequences would be lost.
-    const bool illisible = longueurfichier(chemin) >= 0 && !ouvrable(chemin);
-    if (illisible || !ecriresequence(sequencecourante, titressequences,
-                                     enregistrementliste(Texte1[1].texte()))) {
-        occupe = true;
+    // What the teacher left as it was is written as it was read, so that only
+    // what he changed can meet another computer's change.
+    std::string titre = titresequence(titressequences, sequencecourante);
+    std::string liste = enregistrementliste(Texte1[1].texte());
+    if (titre == sansblancs(basetitre)) titre = basetitre;
+    if (liste == listeouverte) liste = baseliste;
+    if (titre == basetitre && liste == baseliste) return true;
+    occupe = true;
+    EcritureSequence r = ecriresequence(sequencecourante, titre, liste, basetitre, baseliste, false);
+    if (r.conflit) {
+        // Another teacher saved this sequence since it was opened here: he
+        // says which one stays.
+        const std::string& s = etat.sautdeligne;
+        const std::string question =
+            cp1252("La séquence") + str(static_cast<long>(sequencecourante)) +
+            cp1252(" a été modifiée sur un autre poste depuis que tu l'as ouverte.") + s + s +
+            cp1252("Sur l'autre poste : « ") + sansblancs(r.titredisque) + cp1252(" »") + s +
+            sansblancs(r.enregistrementdisque) + s + s + cp1252("Ici : « ") + sansblancs(titre) +
+            cp1252(" »") + s + sansblancs(liste) + s + s +
+            cp1252("Garder ta version ? (Non : garder celle de l'autre poste)");
+        if (message(question, etat.titre, iconequestion | boutonsouinon) == reponseoui) {
+            r = ecriresequence(sequencecourante, titre, liste, r.titredisque,
+                               r.enregistrementdisque, true);
+        } else {
+            // The other's version comes on screen, and is what this copy now holds.
+            placertitre(titressequences, sequencecourante, sansblancs(r.titredisque));
+            basetitre = r.titredisque;
+            baseliste = r.enregistrementdisque;
+            Texte1[0].texte(sansblancs(basetitre));
+            filtre.texte(sansblancs(baseliste));
+            listeouverte = enregistrementliste(Texte1[1].texte());
+            Etiquette4.texte(textecompte(nombrelecon(Texte1[1].texte()).nombre));
+            occupe = false;
+            return true;
+        }
+    }
+    if (r.issue == Changement::occupee) {
+        message(fichieroccupe(chemin), etat.titre, iconeattention);
+        occupe = false;
+        return false;
+    }
+    if (r.issue != Changement::faite) {
         message("Impossible d'enregistrer" + etat.sautdeligne + chemin, etat.titre, iconeattention);
         occupe = false;
         return false;
     }
+    basetitre = titre;
+    baseliste = liste;
+    listeouverte = enregistrementliste(Texte1[1].texte());
+    occupe = false;
     return true;
 }
 

@@ -40,6 +40,9 @@ class sequence : public Ecran {
 
     int16_t sequencecourante = 0;
     std::string titressequences; // 32 titles of 25 characters
+    // The sequence being edited as it was read (title of 25 bytes, list record
+    // of 375), and its list as the page showed it in normal form.
+    std::string basetitre, baseliste, listeouverte;
 
     Fenetre fenetre;
     Etiquette Etiquette1; // "Numéro des séquences"

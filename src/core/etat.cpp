@@ -16,6 +16,7 @@ void initialiseretat() {
     etat.prenomeleve.clear();
     etat.numerosequence = -1;
     etat.fichiereleve.clear();
+    etat.elevelu.clear();
     etat.sauverfichier = 0;
     etat.positionfile = 0;
     etat.penalite = 0.25f;

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+// Registrations a group's lists can hold.
+inline constexpr size_t maxinscriptions = 1000;
+
 struct Etat {
     int16_t erreurfichier = 0;  // 0 success, 1 failure, 2 student file partly read; also a scratch
     int16_t dernieretouche = 0; // last key handled by the player
@@ -18,6 +21,13 @@ struct Etat {
     float echelle = 0;         // display scale, 1 to 3.2
     float facteurpixel = 0;    // 15 / twips per pixel, at least 1
     std::string fichiereleve;  // current pupil's student file; empty when nobody is identified
+    // That file as this copy last read or wrote it: what its saves compare with
+    // to find what they changed. Empty for a pupil whose file is not made yet.
+    std::string elevelu;
+    // The lesson file the item editor read, as it read it.
+    std::string fichierleconslu;
+    // The menu file as it was last read or written.
+    std::string menulu;
     std::string fichiermotpasse;
     int16_t accesaccorde = 0;  // 0 none, 1 teacher, 2 manager
     int16_t ecranactif = 0;    // 0 none, 1 identification, 3 chooser, 4 player, 9, 30, 31, 40
@@ -59,7 +69,9 @@ struct Etat {
     std::array<std::string, 9> dessinsstock;
     std::array<std::string, 31> lignestexte;
     std::string pointsinterrogation;
-    std::array<std::string, 51> listefichiers;
+    // The registrations of the group on screen: every pupil's file a group
+    // folder holds, however many (the program keeps a group to 40).
+    std::array<std::string, maxinscriptions> listefichiers;
     int16_t progression = 0;                 // 0..100
     int16_t itemcourant = 0;                 // 1..4, 0 none
     std::array<int16_t, 5> resultatsitems{}; // items 1..4: 0 not done, 1 done, 2 done well
@@ -75,10 +87,10 @@ struct Etat {
     int16_t reprisepermise = 0;
     std::string dossierlogiciel; // the data folder, ends with the separator
     std::string dossiereleves;
-    std::array<std::string, 51> listenoms;
+    std::array<std::string, maxinscriptions> listenoms;
     // Which registrations of listefichiers are chosen for the learning report
     // (indexes 0 to dernierchoix), as the registration screen's list shows them.
-    std::array<bool, 51> choixinscriptions{};
+    std::array<bool, maxinscriptions> choixinscriptions{};
     int16_t bilanpossible = 0;
     int16_t menuaccessible = 0;
     int16_t inscriptionfermee = 0;

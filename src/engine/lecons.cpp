@@ -1,5 +1,7 @@
 #include "engine/lecons.h"
 
+#include "core/fusion.h"
+
 #include "core/champs.h"
 #include "core/etat.h"
 #include "core/principal.h"
@@ -129,9 +131,11 @@ bool lirelecon(int lecon) {
 void lirefichierlecons(int lecon) {
     std::vector<ItemLecon> items(itemsparfichier);
     std::string contenu;
+    etat.fichierleconslu.clear();
     if (!lirefichier(cheminlecons(lecon), contenu)) {
         etat.erreurfichier = 1;
     } else {
+        etat.fichierleconslu = contenu;
         // Records are read one by one so that a file cut short keeps the items
         // it does hold whole.
         etat.erreurfichier = 0;
@@ -155,10 +159,59 @@ std::string textefichierlecons() {
     return r;
 }
 
-bool sauverfichierlecons(int lecon) {
-    bool ok = lecon >= 1 && ecrirefichier(cheminlecons(lecon), textefichierlecons());
-    etat.erreurfichier = ok ? 0 : 1;
-    return ok;
+namespace {
+// The 32 records of a lesson file's bytes in the writers' form; false when
+// one does not read whole (a damaged file is never rewritten).
+bool enregistrementslecons(std::string_view contenu, std::vector<std::string>& r) {
+    r.assign(itemsparfichier, texteitem(ItemLecon{}));
+    if (contenu.empty()) return true;
+    std::vector<ItemLecon> items(itemsparfichier);
+    if (!liredesitems(contenu, 1, itemsparfichier, items.data())) return false;
+    for (int e = 0; e < itemsparfichier; ++e)
+        r[static_cast<size_t>(e)] = texteitem(items[static_cast<size_t>(e)]);
+    return true;
+}
+} // namespace
+
+EcritureLecons sauverfichierlecons(int lecon, bool imposer) {
+    EcritureLecons r;
+    etat.erreurfichier = 1;
+    if (lecon < 1) return r;
+    std::vector<std::string> base, mien, disque;
+    enregistrementslecons(etat.fichierleconslu, base);
+    for (int e = 1; e <= itemsparfichier; ++e)
+        mien.push_back(texteitem(itemdeletat(e)));
+    std::string ecrit;
+    r.issue = modifierfichier(cheminlecons(lecon), [&](bool, std::string& contenu) {
+        if (!enregistrementslecons(contenu, disque)) {
+            r.abime = true;
+            return false;
+        }
+        const Fusion f = fusionner(base, mien, disque);
+        if (!f.conflits.empty() && !imposer) {
+            r.conflit = true;
+            return false;
+        }
+        contenu.clear();
+        for (const std::string& u : f.unites)
+            contenu += u;
+        ecrit = contenu;
+        return true;
+    });
+    if (r.issue == Changement::faite) {
+        // What the other lessons of the file hold now comes into the slots
+        // this editor does not show.
+        etat.fichierleconslu = ecrit;
+        std::vector<std::string> u;
+        enregistrementslecons(ecrit, u);
+        std::vector<ItemLecon> items(itemsparfichier);
+        liredesitems(ecrit, 1, itemsparfichier, items.data());
+        for (int e = 1; e <= itemsparfichier; ++e)
+            if (u[static_cast<size_t>(e - 1)] != mien[static_cast<size_t>(e - 1)])
+                itemversetat(items[static_cast<size_t>(e - 1)], e);
+        etat.erreurfichier = 0;
+    }
+    return r;
 }
 
 bool leconcomplete() {

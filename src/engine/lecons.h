@@ -6,6 +6,8 @@
 // figure label line and the answer line), lines ended by CR LF. Lesson numbers
 // are 1..500; item records of a file and item slots of the program state are
 // 1..32; slots within a file are 1..8.
+#include "platform/fichiers.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -55,9 +57,18 @@ bool lirelecon(int lecon);
 void lirefichierlecons(int lecon);
 // Slots 1..32 as a whole lesson file in the writers' form.
 std::string textefichierlecons();
-// Writes slots 1..32 as the file that holds the lesson, replacing it atomically.
-// erreurfichier 0 or 1.
-bool sauverfichierlecons(int lecon);
+// What writing a lesson file came to.
+struct EcritureLecons {
+    Changement issue = Changement::echec;
+    bool conflit = false; // a record changed here was changed otherwise on disk: nothing written
+    bool abime = false;   // the file on disk does not read whole: nothing written
+};
+// Writes the records of slots 1..32 that this copy changed since it read the
+// file (etat.fichierleconslu) into the file as it is on disk now, under its
+// lock: the other lessons stay as other computers left them, and come into
+// their slots. Unless imposer, a record changed on disk meanwhile is not
+// overwritten (conflit). erreurfichier 0 when written, else 1.
+EcritureLecons sauverfichierlecons(int lecon, bool imposer = false);
 
 // A lesson (items in slots 1..4) is played only when each item has a statement
 // in its lines 1 to 3 and an answer line.

@@ -42,6 +42,71 @@ std::string dossiercourant();                    // without a final separator
 std::string dossierpersonnel();                  // the user's home folder, without a final separator
 bool changerdossier(const std::string& chemin);
 
+// ---------------------------------------------------------------- a room on one folder
+//
+// Every file that several copies of the program may change at once (pupils'
+// files, sequences, menu, lesson files, settings, passwords), on one computer
+// or on the computers of a room sharing a folder on the school's server, is
+// changed under its lock: a hidden file ".NAME.verrou" beside it, made
+// atomically on the server, naming its owner (computer, start of that
+// computer, process, a random token). An owner that died is recognised (a
+// process of this computer that no longer runs, or a lock older than
+// ageverrou seconds by the server's own clock, which no save takes), and
+// nobody waits more than delaiverrou milliseconds.
+
+// How long a lock is waited for (milliseconds), and the age (seconds) after
+// which a lock is taken for the leftover of a copy that died. Tests shorten them.
+extern int delaiverrou;
+extern int ageverrou;
+
+class Verrou {
+  public:
+    // Takes the lock of the file chemin (which need not exist; its folder
+    // must), waiting at most delaiverrou milliseconds.
+    explicit Verrou(const std::string& chemin);
+    ~Verrou();
+    Verrou(const Verrou&) = delete;
+    Verrou& operator=(const Verrou&) = delete;
+    bool tenu() const { return tenu_; }
+    // When not held: whether another copy holds it (rather than the folder
+    // refusing to be written).
+    bool occupe() const { return occupe_; }
+    // Whether the lock on disk is still this one (not broken by a copy that
+    // took it for a dead one's).
+    bool toujourstenu() const;
+
+  private:
+    std::string verrou_;
+    std::string proprietaire_;
+    bool tenu_ = false;
+    bool occupe_ = true;
+};
+
+// What a change under the lock came to.
+enum class Changement {
+    faite,     // the file replaced by the change
+    inchangee, // the change asked that nothing be written
+    occupee,   // another copy held the lock for longer than delaiverrou
+    echec,     // the file could not be read whole or written
+};
+
+// Changes the file chemin under its lock: the file as it is on disk now is
+// read (existe false and contenu empty when there is none), appliquer changes
+// contenu and returns true to write it, false to leave the file as it is; the
+// result replaces the file atomically. A file that exists but cannot be read
+// is never replaced.
+Changement modifierfichier(const std::string& chemin,
+                             const std::function<bool(bool existe, std::string& contenu)>& appliquer);
+
+// Creates the file with its whole contents only when no file of that name
+// exists (the caller holds a lock that makes this the only creator when the
+// folder's file system cannot create exclusively); false when one exists or
+// it could not be written.
+bool creerfichier(const std::string& chemin, const std::string& contenu);
+
+// The name shown for a file in the messages: its name without its folder.
+std::string nomcourt(const std::string& chemin);
+
 // Test hook: called after the temporary file is written and before it replaces
 // the old one; returning false stops the write there, as a crash would.
 extern std::function<bool(const std::string& temporaire)> crochetavantremplacement;

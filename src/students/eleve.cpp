@@ -1,14 +1,20 @@
 #include "students/eleve.h"
 
 #include "core/champs.h"
+#include "core/fusion.h"
 #include "core/etat.h"
 #include "platform/fichiers.h"
 #include "platform/messages.h"
 #include "platform/texte.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 constexpr int lignesfichier = 28;
@@ -187,26 +193,340 @@ int16_t lirecontenueleve(std::string_view contenu, int nomsseulement, Etat& e) {
 
 void lireeleve(const std::string& chemin, int nomsseulement) {
     etat.erreurfichier = 1;
+    if (nomsseulement == 0) etat.elevelu.clear();
     std::string contenu;
     if (existedossier(chemin) || !lirefichier(chemin, contenu)) return;
     etat.erreurfichier = lirecontenueleve(contenu, nomsseulement, etat);
+    if (nomsseulement == 0 && etat.erreurfichier == 0) etat.elevelu = contenu;
 }
 
 namespace {
-bool ecrireeleve(const std::string& chemin) {
-    bool ecrit = preparerdisquette(chemin);
-    if (ecrit && !etat.prenomeleve.empty() && !etat.nomeleve.empty()) {
-        etat.erreurfichier = 0;
-        // Lessons the pupil chose himself are not kept in his file unless the
-        // settings say so; the session's own queue goes on as it was.
-        std::string file;
-        if (etat.numerosequence == 0 && etat.conserverchoix == 0) std::swap(file, etat.filelecons);
-        ecrit = ecrirefichier(chemin, contenueleve(etat));
-        if (!file.empty()) std::swap(file, etat.filelecons);
+std::vector<std::string> lignes(std::string_view contenu) {
+    std::vector<std::string> r;
+    while (!contenu.empty() && r.size() < lignesfichier) {
+        size_t fin = contenu.find("\r\n");
+        r.emplace_back(contenu.substr(0, fin));
+        if (fin == std::string_view::npos) break;
+        contenu.remove_prefix(fin + 2);
     }
-    return ecrit;
+    r.resize(lignesfichier);
+    return r;
+}
+
+// The history line's records (3-digit lesson, status), in their order.
+std::vector<std::string> enregistrementshistorique(const std::string& h) {
+    std::vector<std::string> r;
+    for (size_t i = 0; i + 4 <= h.size(); i += 4)
+        r.push_back(h.substr(i, 4));
+    return r;
+}
+
+std::string statuthistorique(const std::vector<std::string>& h, std::string_view lecon) {
+    for (const std::string& r : h)
+        if (std::string_view(r).substr(0, 3) == lecon) return r;
+    return "";
+}
+
+// The history as it is on disk, with the lessons this copy finished since it
+// read the file moved to its end, as the player records a lesson done again.
+std::string fusionnerhistorique(const std::string& base, const std::string& mien,
+                                const std::string& disque) {
+    // Changed on one side only: that side's, even when it was cleared.
+    if (mien == base) return disque;
+    if (disque == base) return mien;
+    const auto b = enregistrementshistorique(base), m = enregistrementshistorique(mien);
+    std::vector<std::string> r = enregistrementshistorique(disque);
+    for (const std::string& e : m) {
+        const std::string_view lecon = std::string_view(e).substr(0, 3);
+        if (statuthistorique(b, lecon) == e && b.end() - std::find(b.begin(), b.end(), e) ==
+                                                    m.end() - std::find(m.begin(), m.end(), e))
+            continue; // neither done again nor moved here
+        std::erase_if(r, [&](const std::string& x) { return std::string_view(x).substr(0, 3) == lecon; });
+        r.push_back(e);
+    }
+    std::string h;
+    for (const std::string& e : r)
+        h += e;
+    if (h.size() > 528) h.erase(0, h.size() - 528);
+    return h;
+}
+
+// Line numbers (0-based) of the pupil's file.
+enum : size_t {
+    lprenom = 0, lnom = 1, lposition = 2, litem = 3, lfile = 4, lsequence = 5, letat = 6,
+    lprogression = 7, lnote = 8, lpenalite = 9, lreprise = 10, lhistorique = 11,
+    lresultats = 14 // to 17
+};
+constexpr size_t lignesencours[] = {litem, lprogression, lnote, lpenalite, 14, 15, 16, 17};
+} // namespace
+
+FusionEleve fusionnereleve(const std::string& base, const std::string& mien,
+                           const std::string& disque) {
+    const auto b = lignes(base), m = lignes(mien), d = lignes(disque);
+    FusionEleve f;
+    // Lines that belong together move together: the queue (its lessons, its
+    // sequence and the position in it) and the item under way with its marks.
+    auto ensemble = [](const std::vector<std::string>& v, std::initializer_list<size_t> l) {
+        std::string s;
+        for (size_t i : l)
+            s += v[i] + '\n';
+        return s;
+    };
+    std::vector<std::string> r = fusionner(b, m, d).unites;
+    const std::initializer_list<size_t> queue = {lposition, lfile, lsequence},
+                                        sequence = {lfile, lsequence};
+    const bool queuechangee = ensemble(m, queue) != ensemble(b, queue);
+    // A sequence given elsewhere (by a teacher) wins over the position this
+    // copy moved on in the old one.
+    const bool queueici = queuechangee && !(ensemble(m, sequence) == ensemble(b, sequence) &&
+                                            ensemble(d, sequence) != ensemble(b, sequence));
+    for (size_t i : queue)
+        r[i] = queueici ? m[i] : d[i];
+    f.queuedudisque = !queueici && ensemble(d, queue) != ensemble(b, queue);
+    bool encoursici = false;
+    for (size_t i : lignesencours)
+        encoursici = encoursici || m[i] != b[i];
+    for (size_t i : lignesencours) {
+        r[i] = encoursici ? m[i] : d[i];
+        f.encoursdudisque = f.encoursdudisque || (!encoursici && d[i] != b[i]);
+    }
+    r[letat] = fusionnercaracteres(b[letat], m[letat], d[letat]);
+    r[lhistorique] = fusionnerhistorique(b[lhistorique], m[lhistorique], d[lhistorique]);
+    f.nomsdudisque = m[lprenom] == b[lprenom] && m[lnom] == b[lnom] &&
+                     (d[lprenom] != b[lprenom] || d[lnom] != b[lnom]);
+    for (const std::string& l : r)
+        f.contenu += l + "\r\n";
+    return f;
+}
+
+namespace {
+// The note that a pupil's file went elsewhere (renamed, moved to another
+// group): in the students folder, named after the old group and file, it holds
+// the new group folder and file name on two lines.
+std::string cheminrenvoi(const std::string& chemin) {
+    const size_t s = chemin.rfind(separateur);
+    if (s == std::string::npos || s == 0) return "";
+    const size_t g = chemin.rfind(separateur, s - 1);
+    if (g == std::string::npos) return "";
+    return chemin.substr(0, g + 1) + ".renvoi." + chemin.substr(g + 1, s - g - 1) + "." +
+           chemin.substr(s + 1);
+}
+
+bool nomsimple(const std::string& n) {
+    return !n.empty() && n.size() <= 12 && n[0] != '.' &&
+           std::all_of(n.begin(), n.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '#';
+           });
+}
+
+// Where a renamed or moved pupil's file went; "" when no note says.
+std::string suivre(const std::string& chemin) {
+    std::string note;
+    const std::string r = cheminrenvoi(chemin);
+    if (r.empty() || !lirefichier(r, note)) return "";
+    const auto l = lignes(note);
+    // A note is a file anyone may write: it may only name a group folder and
+    // a pupil's file name, never a way out of the students folder.
+    if (l[0].size() != 6 || l[0].compare(0, 4, "qdr#") != 0 || !nomsimple(l[0]) || !nomsimple(l[1]))
+        return "";
+    const size_t g = chemin.rfind(separateur, chemin.rfind(separateur) - 1);
+    return chemin.substr(0, g + 1) + l[0] + separateur + l[1];
+}
+
+std::string nomsdu(const std::string& contenu) {
+    const auto l = lignes(contenu);
+    return l[lprenom] + "\r\n" + l[lnom];
+}
+
+// The pupil's file as this copy has it now.
+std::string contenuactuel() {
+    // Lessons the pupil chose himself are not kept in his file unless the
+    // settings say so; the session's own queue goes on as it was.
+    std::string file;
+    if (etat.numerosequence == 0 && etat.conserverchoix == 0) std::swap(file, etat.filelecons);
+    std::string c = contenueleve(etat);
+    if (!file.empty()) std::swap(file, etat.filelecons);
+    return c;
+}
+
+// What the disk brought that this copy did not change goes into its state.
+void adopter(const FusionEleve& f) {
+    auto e = std::make_unique<Etat>();
+    e->numerosequence = etat.numerosequence;
+    lirecontenueleve(f.contenu, 0, *e);
+    if (f.nomsdudisque) {
+        etat.prenomeleve = e->prenomeleve;
+        etat.nomeleve = e->nomeleve;
+    }
+    if (f.queuedudisque) {
+        etat.positionfile = e->positionfile;
+        etat.numerosequence = e->numerosequence;
+        if (!(etat.numerosequence == 0 && etat.conserverchoix == 0)) etat.filelecons = e->filelecons;
+    }
+    if (f.encoursdudisque) {
+        etat.itemcourant = e->itemcourant;
+        etat.progression = e->progression;
+        etat.note = e->note;
+        etat.penalite = e->penalite;
+        etat.resultatsitems = e->resultatsitems;
+    }
+    etat.etatlecons = e->etatlecons;
+    etat.lignehistorique = e->lignehistorique;
+    etat.reprisepermise = e->reprisepermise;
+}
+
+// The group folder of a pupil's file, for the group's lock.
+std::string dossierdu(const std::string& chemin) {
+    const size_t s = chemin.rfind(separateur);
+    return s == std::string::npos ? "." : chemin.substr(0, s);
+}
+
+Sauvegarde creereleve(const std::string& chemin, const std::string& contenu) {
+    // Counting and creating under the group's lock: thirty pupils registering
+    // at once into a group of 20 make it 40, not 50.
+    const Verrou groupe(dossierdu(chemin));
+    if (!groupe.tenu()) return groupe.occupe() ? Sauvegarde::occupee : Sauvegarde::impossible;
+    creerdossier(dossierdu(chemin));
+    if (ouvrable(chemin) || existedossier(chemin)) return Sauvegarde::double_;
+    if (compterfichiersgroupe(dossierdu(chemin)) >= maxelevesgroupe) return Sauvegarde::pleine;
+    if (!creerfichier(chemin, contenu))
+        return ouvrable(chemin) ? Sauvegarde::double_ : Sauvegarde::impossible;
+    // A note left by a pupil of this name who went elsewhere is not this one's.
+    if (const std::string r = cheminrenvoi(chemin); !r.empty()) supprimerfichier(r);
+    return Sauvegarde::faite;
 }
 } // namespace
+
+Sauvegarde sauvegardereleve(const std::string& chemin) {
+    if (!preparerdisquette(chemin)) return Sauvegarde::impossible;
+    if (etat.prenomeleve.empty() || etat.nomeleve.empty()) return Sauvegarde::faite;
+    const std::string mien = contenuactuel();
+    if (etat.elevelu.empty()) {
+        const Sauvegarde s = creereleve(chemin, mien);
+        if (s == Sauvegarde::faite) etat.elevelu = mien;
+        return s;
+    }
+    std::string cible = chemin;
+    bool renvoye = false;
+    // A chain of notes is followed a few steps at most: notes may loop.
+    for (int pas = 0; pas < 8; ++pas) {
+        Sauvegarde s = Sauvegarde::faite;
+        FusionEleve f;
+        // A group folder that is gone was deleted with its pupils.
+        const Changement m = !existedossier(dossierdu(cible))
+                                 ? (s = Sauvegarde::supprime, Changement::inchangee)
+                                 : modifierfichier(cible, [&](bool existe, std::string& disque) {
+            if (!existe) {
+                s = Sauvegarde::supprime;
+                return false;
+            }
+            // Never into another pupil's file: a pupil deleted and a new one
+            // registered under the same file name is not this pupil.
+            if (!renvoye && nomsdu(disque) != nomsdu(etat.elevelu)) {
+                s = Sauvegarde::supprime;
+                return false;
+            }
+            f = fusionnereleve(etat.elevelu, mien, disque);
+            disque = f.contenu;
+            return true;
+        });
+        if (m == Changement::occupee) return Sauvegarde::occupee;
+        if (m == Changement::echec) return Sauvegarde::impossible;
+        if (s == Sauvegarde::supprime) {
+            const std::string suivant = suivre(cible);
+            if (suivant.empty() || suivant == cible) return Sauvegarde::supprime;
+            cible = suivant;
+            renvoye = true;
+            continue;
+        }
+        if (cible != chemin) {
+            etat.fichiereleve = cible;
+            etat.dossiergroupe = dossierdu(cible) + separateur;
+        }
+        adopter(f);
+        etat.elevelu = f.contenu;
+        return Sauvegarde::faite;
+    }
+    return Sauvegarde::supprime;
+}
+
+Sauvegarde deplacereleve(const std::string& ancien, const std::string& nouveau) {
+    if (etat.elevelu.empty()) return Sauvegarde::impossible;
+    const std::string mien = contenuactuel();
+    const bool autregroupe = dossierdu(ancien) != dossierdu(nouveau);
+    std::optional<Verrou> groupe;
+    if (autregroupe) {
+        groupe.emplace(dossierdu(nouveau));
+        if (!groupe->tenu()) return groupe->occupe() ? Sauvegarde::occupee : Sauvegarde::impossible;
+        creerdossier(dossierdu(nouveau));
+        if (compterfichiersgroupe(dossierdu(nouveau)) >= maxelevesgroupe) return Sauvegarde::pleine;
+    }
+    Sauvegarde s = Sauvegarde::faite;
+    std::string contenu;
+    const Changement m = modifierfichier(ancien, [&](bool existe, std::string& disque) {
+        if (!existe || nomsdu(disque) != nomsdu(etat.elevelu)) {
+            s = Sauvegarde::supprime;
+            return false;
+        }
+        // The file as the pupil's own saves left it, with this copy's changes.
+        contenu = fusionnereleve(etat.elevelu, mien, disque).contenu;
+        if (!creerfichier(nouveau, contenu)) {
+            s = ouvrable(nouveau) ? Sauvegarde::double_ : Sauvegarde::impossible;
+            return false;
+        }
+        // The note first, then the old file: a save of the pupil that comes
+        // now finds where he went.
+        const std::string r = cheminrenvoi(ancien);
+        const size_t sep = nouveau.rfind(separateur);
+        const size_t g = nouveau.rfind(separateur, sep - 1);
+        if (!r.empty())
+            ecrirefichier(r, nouveau.substr(g + 1, sep - g - 1) + "\r\n" + nouveau.substr(sep + 1) + "\r\n");
+        supprimerfichier(ancien);
+        return false;
+    });
+    if (m == Changement::occupee) return Sauvegarde::occupee;
+    if (m == Changement::echec) return Sauvegarde::impossible;
+    if (s != Sauvegarde::faite) return s;
+    etat.fichiereleve = nouveau;
+    etat.dossiergroupe = dossierdu(nouveau) + separateur;
+    etat.elevelu = contenu;
+    return Sauvegarde::faite;
+}
+
+bool supprimereleve(const std::string& chemin) {
+    bool ok = true;
+    const Changement m = modifierfichier(chemin, [&](bool existe, std::string&) {
+        ok = existe && supprimerfichier(chemin);
+        return false;
+    });
+    return m == Changement::inchangee && ok;
+}
+
+void messagesauvegarde(Sauvegarde s, const std::string& chemin) {
+    switch (s) {
+    case Sauvegarde::double_:
+        elevedouble();
+        break;
+    case Sauvegarde::pleine:
+        groupeplein();
+        break;
+    case Sauvegarde::supprime:
+        message(cp1252("L'inscription de ") + etat.prenomeleve + " " + etat.nomeleve +
+                    cp1252(" a été supprimée ou déplacée par un enseignant :\r\nses résultats ne "
+                           "peuvent plus être enregistrés."),
+                etat.titre, iconeattention);
+        break;
+    case Sauvegarde::occupee:
+        message(fichieroccupe(chemin), etat.titre, iconeattention);
+        break;
+    default:
+        message(cp1252("Impossible d'écrire sur l") +
+                    (estdisquette(chemin) ? "a disquette." : "e disque."),
+                etat.titre, iconeattention);
+        break;
+    }
+}
+
 
 bool enregistrereleve(const std::string& chemin) {
     if (!etat.listereprise.empty() && etat.leconcourante > 0) {
@@ -214,27 +534,51 @@ bool enregistrereleve(const std::string& chemin) {
         oublierleconencours();
     }
     if (chemin.empty()) return true;
-    const bool ecrit = ecrireeleve(chemin);
-    if (!ecrit) etat.erreurfichier = 1;
-    return ecrit;
+    Sauvegarde s = sauvegardereleve(chemin);
+    // Nobody is there to answer: another computer holding the file is waited
+    // for a while longer.
+    for (int essai = 0; essai < 2 && s == Sauvegarde::occupee; ++essai)
+        s = sauvegardereleve(chemin);
+    etat.erreurfichier = s == Sauvegarde::faite ? 0 : 1;
+    if (s == Sauvegarde::occupee || s == Sauvegarde::impossible) {
+        // The lesson is not lost without a word: a copy is kept in the user's
+        // own folder, and the log says where.
+        const std::string secours = dossierpersonnel() + separateur + ".quadrivel-secours-" +
+                                    nomcourt(chemin);
+        const bool garde = ecrirefichier(secours, contenuactuel());
+        std::fprintf(stderr, "quadrivel: %s n'a pas pu être enregistré%s%s\n",
+                     utf8(chemin).c_str(), garde ? " ; copie de secours : " : "",
+                     garde ? utf8(secours).c_str() : "");
+    }
+    return s == Sauvegarde::faite;
 }
 
 void sauvereleve(const std::string& chemin) {
-    if (enregistrereleve(chemin)) return;
+    if (!etat.listereprise.empty() && etat.leconcourante > 0) oublierleconencours();
+    if (chemin.empty()) return;
     for (;;) {
-        std::string texte = cp1252("Impossible d'écrire sur l") +
-                            (estdisquette(chemin) ? "a disquette." : "e disque.");
-        if (message(texte, etat.titre, iconeattention | boutonsreessayerannuler) !=
-            reponsereessayer) {
-            etat.erreurfichier = 1;
+        const Sauvegarde s = sauvegardereleve(chemin);
+        etat.erreurfichier = s == Sauvegarde::faite ? 0 : 1;
+        if (s == Sauvegarde::faite) return;
+        if (s == Sauvegarde::double_ || s == Sauvegarde::pleine || s == Sauvegarde::supprime) {
+            messagesauvegarde(s, chemin);
+            // A pupil removed by a teacher is not written again this session.
+            if (s == Sauvegarde::supprime) etat.sauverfichier = 0;
             return;
         }
-        if (ecrireeleve(chemin)) return;
+        const std::string texte =
+            s == Sauvegarde::occupee
+                ? fichieroccupe(chemin)
+                : cp1252("Impossible d'écrire sur l") +
+                      (estdisquette(chemin) ? "a disquette." : "e disque.");
+        if (message(texte, etat.titre, iconeattention | boutonsreessayerannuler) !=
+            reponsereessayer)
+            return;
     }
 }
 
 void effacerfichier(const std::string& chemin) {
-    etat.erreurfichier = supprimerfichier(chemin) ? 0 : 1;
+    etat.erreurfichier = supprimereleve(chemin) ? 0 : 1;
 }
 
 void creerdossiers() {

@@ -1,6 +1,8 @@
 #pragma once
 // Student files and group folders: one file per pupil, in the folder of his
 // group under the students folder. Paths are Windows-1252.
+#include "core/fusion.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,13 +14,53 @@ void nomfichier();
 // Reads a student file into the program state; with nomsseulement not 0 only
 // the two names. erreurfichier: 0 read whole, 1 cannot be opened, 2 partly read.
 void lireeleve(const std::string& chemin, int nomsseulement);
-// Writes the current pupil's file (replaced atomically); asks Retry/Cancel when
-// it cannot be written.
+// Writes the current pupil's file by read, apply, replace under the file's
+// lock (see sauvegardereleve); asks Retry/Cancel when it cannot be written or
+// another computer holds it, and says so when the pupil was removed (his file
+// is then not written again this session), when another pupil has his file
+// name or his group is full.
 void sauvereleve(const std::string& chemin);
 // The same save tried once, without a question (when nobody is there to
 // answer it); false, with erreurfichier 1, when it could not be written.
 bool enregistrereleve(const std::string& chemin);
 void effacerfichier(const std::string& chemin);
+
+// What saving a pupil's file came to.
+enum class Sauvegarde {
+    faite,
+    occupee,    // another computer held the file longer than the lock is waited for
+    impossible, // the file or its folder cannot be written
+    double_,    // a new pupil whose file name another pupil already has
+    pleine,     // a new pupil in a group that holds 40
+    supprime,   // the pupil's file is gone (and no note says where) or holds another pupil
+};
+// Saves the pupil of etat: a pupil not yet written (elevelu empty) is created
+// under his group's lock, exclusively and within the group's limit; otherwise
+// what this copy changed since elevelu is applied to the file as it is on disk
+// (fusionnereleve), a renamed or moved pupil's file is followed by the note his
+// teacher's move left, and etat takes what other copies changed.
+Sauvegarde sauvegardereleve(const std::string& chemin);
+// The teacher's card renames or moves the pupil of etat (read from ancien into
+// elevelu): his file on disk, with the card's changes, becomes nouveau
+// (created exclusively, within the new group's limit), a note in the students
+// folder says where he went, and ancien goes.
+Sauvegarde deplacereleve(const std::string& ancien, const std::string& nouveau);
+// Deletes a pupil's file under its lock; true when it is gone.
+bool supprimereleve(const std::string& chemin);
+// The message of a save that did not happen.
+void messagesauvegarde(Sauvegarde s, const std::string& chemin);
+
+// A pupil's file as on disk (disque) with what one copy changed since it read
+// base (mien its file now): each line that copy changed, the others as on
+// disk; the queue (lessons, sequence, position) and the item under way move as
+// wholes, a sequence given elsewhere winning over a position moved here; the
+// lessons' statuses merge lesson by lesson and so does the history.
+struct FusionEleve {
+    std::string contenu;
+    bool nomsdudisque = false, queuedudisque = false, encoursdudisque = false;
+};
+FusionEleve fusionnereleve(const std::string& base, const std::string& mien,
+                           const std::string& disque);
 // Makes sure the students folder exists.
 void creerdossiers();
 // Sorts listenoms(0..n-1), carrying listefichiers along.

@@ -565,7 +565,17 @@ void Feuille1::Commande4_clic(int i) {
         filesequence();
         if (n == 0 || !etat.filelecons.empty()) {
             Cadre1.visible(false);
+            // The file is made now, under the group's lock: another pupil may
+            // have taken the same file name or the group's last place since
+            // the card was read.
             sauvereleve(etat.fichiereleve);
+            if (etat.erreurfichier != 0) {
+                nouvellesession();
+                initialiseretat();
+                titrefenetre();
+                eleve[0].focus();
+                return;
+            }
             etat.sauverfichier = 1;
             if (n > 0) {
                 debutsession();

@@ -1,10 +1,12 @@
 #include "students/menulecons.h"
 
 #include "core/etat.h"
+#include "core/fusion.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr char debutmenu = '\xF3';
@@ -76,7 +78,9 @@ void analysermenu(std::string_view contenu) {
 void liremenu() {
     std::string contenu;
     bool ok = lirefichier(fichiermenu(), contenu);
-    analysermenu(ok ? contenu : std::string());
+    if (!ok) contenu.clear();
+    analysermenu(contenu);
+    etat.menulu = contenu;
     etat.erreurfichier = ok ? 0 : 1;
 }
 
@@ -97,8 +101,69 @@ std::string textemenu() {
     return r + "\r\n";
 }
 
-bool sauvermenu() {
-    bool ok = ecrirefichier(fichiermenu(), textemenu());
-    etat.erreurfichier = ok ? 0 : 1;
-    return ok;
+namespace {
+struct Menus {
+    decltype(Etat::titresmenu) titres;
+    decltype(Etat::listesmenu) listes;
+};
+
+Menus menusde(std::string_view contenu) {
+    const Menus garde{etat.titresmenu, etat.listesmenu};
+    analysermenu(contenu);
+    Menus m{etat.titresmenu, etat.listesmenu};
+    etat.titresmenu = garde.titres;
+    etat.listesmenu = garde.listes;
+    return m;
+}
+
+// One unit a menu: its title, its themes and their lists as written.
+std::vector<std::string> unitesmenus(const Menus& m) {
+    std::vector<std::string> u;
+    for (int k = 0; k < 10; ++k) {
+        std::string s;
+        // Menu 10 is its title alone.
+        for (int t = 0; t <= (k == 9 ? 0 : 9); ++t) {
+            const std::string& l = m.listes[static_cast<size_t>(10 * k + t)];
+            s += champecrit(m.titres[static_cast<size_t>(10 * k + t)]) + '\n' +
+                 champecrit(std::string_view(l).substr(0, std::min(l.find('\0'), l.size()))) +
+                 '\n';
+        }
+        u.push_back(s);
+    }
+    return u;
+}
+} // namespace
+
+EcritureMenu sauvermenu(bool imposer) {
+    EcritureMenu r;
+    etat.erreurfichier = 1;
+    const Menus base = menusde(etat.menulu), mien{etat.titresmenu, etat.listesmenu};
+    std::string ecrit;
+    r.issue = modifierfichier(fichiermenu(), [&](bool, std::string& contenu) {
+        const Menus disque = menusde(contenu);
+        const Fusion f = fusionner(unitesmenus(base), unitesmenus(mien), unitesmenus(disque));
+        if (!f.conflits.empty() && !imposer) {
+            r.conflit = true;
+            for (size_t k : f.conflits)
+                r.menus.push_back(static_cast<int>(k) + 1);
+            return false;
+        }
+        // Each menu this copy changed is its own; every other is the disk's.
+        const auto mu = unitesmenus(mien), bu = unitesmenus(base);
+        for (size_t k = 0; k < 10; ++k) {
+            if (mu[k] != bu[k]) continue;
+            for (size_t t = 0; t <= (k == 9 ? 0 : 9); ++t) {
+                etat.titresmenu[10 * k + t] = disque.titres[10 * k + t];
+                etat.listesmenu[10 * k + t] = disque.listes[10 * k + t];
+            }
+        }
+        contenu = textemenu();
+        ecrit = contenu;
+        return true;
+    });
+    if (r.issue == Changement::faite) {
+        etat.menulu = ecrit;
+        etat.erreurfichier = 0;
+    }
+    return r;
 }

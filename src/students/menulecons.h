@@ -8,7 +8,10 @@
 // In the program state, slot 10(m - 1) of titresmenu is the title of menu m and
 // slot 10(m - 1) + t (t = 1..9) that of its theme t; listesmenu has the lesson
 // list of the same slot, in 160 characters filled with character 0.
+#include "platform/fichiers.h"
+
 #include <string>
+#include <vector>
 #include <string_view>
 
 inline constexpr int longueurlistemenu = 160;
@@ -21,5 +24,14 @@ void analysermenu(std::string_view contenu);
 
 // titresmenu and listesmenu in the writers' form.
 std::string textemenu();
-// Writes it as "menu.tou", replacing the file atomically. erreurfichier 0 or 1.
-bool sauvermenu();
+// What writing the menu came to.
+struct EcritureMenu {
+    Changement issue = Changement::echec;
+    bool conflit = false;   // menus changed here were changed otherwise on disk: nothing written
+    std::vector<int> menus; // those menus, 1..10
+};
+// Writes the menus this copy changed since it read the file (etat.menulu)
+// into "menu.tou" as it is on disk now, under its lock; the other menus come
+// from the disk, into the program state too. Unless imposer, a menu changed on
+// disk meanwhile is not overwritten (conflit). erreurfichier 0 when written.
+EcritureMenu sauvermenu(bool imposer = false);

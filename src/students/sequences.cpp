@@ -1,5 +1,7 @@
 #include "students/sequences.h"
 
+#include "core/fusion.h"
+
 #include "core/etat.h"
 #include "engine/lecons.h"
 #include "platform/fichiers.h"
@@ -106,21 +108,40 @@ std::string enregistrementsequence(std::string normale) {
     return normale;
 }
 
-bool ecriresequence(int s, std::string_view titres, std::string_view enregistrement) {
+EcritureSequence ecriresequence(int s, std::string_view titre, std::string_view enregistrement,
+                                std::string_view basetitre, std::string_view baseenregistrement,
+                                bool imposer) {
+    EcritureSequence r;
     etat.erreurfichier = 1;
-    if (s < 1 || s > nombresequences) return false;
-    std::string contenu;
-    if (!lirefichier(fichiersequences(), contenu)) contenu.clear();
-    if (contenu.size() < static_cast<size_t>(longueurfichiersequences))
-        contenu.resize(longueurfichiersequences, ' ');
-    auto placer = [&contenu](size_t debut, size_t longueur, std::string_view texte) {
-        std::string champ(texte.substr(0, longueur));
-        champ.resize(longueur, ' ');
-        contenu.replace(debut, longueur, champ);
+    if (s < 1 || s > nombresequences) return r;
+    auto champ = [](std::string_view texte, size_t longueur) {
+        std::string c(texte.substr(0, longueur));
+        c.resize(longueur, ' ');
+        return c;
     };
-    placer(0, nombresequences * longueurtitresequence, titres);
-    placer(static_cast<size_t>(positionsequence(s) - 1), longueurlistesequence, enregistrement);
-    if (!ecrirefichier(fichiersequences(), contenu)) return false;
-    etat.erreurfichier = 0;
-    return true;
+    const size_t debuttitre = static_cast<size_t>(s - 1) * longueurtitresequence;
+    const size_t debutliste = static_cast<size_t>(positionsequence(s) - 1);
+    const std::string t = champ(titre, longueurtitresequence),
+                      l = champ(enregistrement, longueurlistesequence);
+    // Where both changed it, this copy's is kept only when imposer says so.
+    r.issue = modifierfichier(fichiersequences(), [&](bool, std::string& contenu) {
+        if (contenu.size() < static_cast<size_t>(longueurfichiersequences))
+            contenu.resize(longueurfichiersequences, ' ');
+        const std::string td = contenu.substr(debuttitre, longueurtitresequence),
+                          ld = contenu.substr(debutliste, longueurlistesequence);
+        const Fusion f = fusionner({champ(basetitre, longueurtitresequence),
+                                    champ(baseenregistrement, longueurlistesequence)},
+                                   {t, l}, {td, ld});
+        if (!f.conflits.empty() && !imposer) {
+            r.conflit = true;
+            r.titredisque = td;
+            r.enregistrementdisque = ld;
+            return false;
+        }
+        contenu.replace(debuttitre, longueurtitresequence, f.unites[0]);
+        contenu.replace(debutliste, longueurlistesequence, f.unites[1]);
+        return true;
+    });
+    if (r.issue == Changement::faite) etat.erreurfichier = 0;
+    return r;
 }

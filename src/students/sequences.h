@@ -8,6 +8,8 @@
 //
 // A lesson list is items separated by commas, an item being a lesson number
 // ("23") or a range ("45 à 48"); blanks are allowed anywhere.
+#include "platform/fichiers.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +58,20 @@ CompteListe nombrelecon(std::string_view liste);
 // long, then padded with blanks or cut.
 std::string enregistrementsequence(std::string normale);
 
-// Writes the 800 bytes of titles and the list record of sequence s (1..32)
-// into the sequence file, replacing it atomically; a missing or short file is
-// completed with blanks. erreurfichier 0 or 1.
-bool ecriresequence(int s, std::string_view titres, std::string_view enregistrement);
+// What writing one sequence came to.
+struct EcritureSequence {
+    Changement issue = Changement::echec;
+    // The file on disk holds, for this sequence, a title or a list that is
+    // neither what this copy read nor what it writes: nothing was written.
+    bool conflit = false;
+    std::string titredisque, enregistrementdisque; // the disk's, when conflit
+};
+// Writes the title (25 bytes) and the list record of sequence s (1..32) into
+// the sequence file as it is on disk now, under its lock: the other sequences
+// stay as other copies left them, a missing or short file is completed with
+// blanks. basetitre and baseenregistrement are what this copy read of s; unless
+// imposer, a sequence changed on disk since is not overwritten (conflit).
+// erreurfichier 0 when written, else 1.
+EcritureSequence ecriresequence(int s, std::string_view titre, std::string_view enregistrement,
+                                std::string_view basetitre, std::string_view baseenregistrement,
+                                bool imposer);

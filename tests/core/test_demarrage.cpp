@@ -278,6 +278,7 @@ TEST_F(Programme, QuittingSavesThePupilOnceAndEndsTheProgram) {
                          Cas{"terminer", [] { terminer(); }}}) {
         SCOPED_TRACE(c.chemin);
         std::remove((dossier.chemin + "ANNAB.MAR").c_str());
+        etat.elevelu.clear(); // a pupil whose file is not made yet
         fins = 0;
         c.sortir();
         EXPECT_EQ(fins, 1);
@@ -305,6 +306,7 @@ TEST_F(Programme, TheSystemEndingTheProgramSavesThePupilWithoutAskingAnything) {
     for (int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
         std::remove((dossier.chemin + "ANNAB.MAR").c_str());
+        etat.elevelu.clear(); // a pupil whose file is not made yet
         fins = 0;
         etat.leconsterminees = 1;
         etat.totalnotes = 80;

@@ -83,7 +83,7 @@ TEST_F(LeconFichier, TheWholeFileIsWrittenBackInTheWritersFormByteForByte) {
     EXPECT_EQ(etat.erreurfichier, 0);
     verifierrecord(32, 32);
     EXPECT_EQ(textefichierlecons(), marques);
-    ASSERT_TRUE(sauverfichierlecons(11));
+    ASSERT_EQ(sauverfichierlecons(11).issue, Changement::faite);
     EXPECT_EQ(dossier.lire("F9-16.qdr"), marques);
 }
 
@@ -138,7 +138,7 @@ TEST_F(LeconFichier, AFailedWriteLeavesTheOldFileWhole) {
     lirefichierlecons(1);
     etat.enonce[1][1] = "chang\xE9";
     crochetavantremplacement = [](const std::string&) { return false; };
-    EXPECT_FALSE(sauverfichierlecons(1));
+    EXPECT_NE(sauverfichierlecons(1).issue, Changement::faite);
     crochetavantremplacement = nullptr;
     EXPECT_EQ(etat.erreurfichier, 1);
     EXPECT_EQ(dossier.lire("F1-8.qdr"), marques);

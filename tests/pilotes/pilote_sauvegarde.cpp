@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
     if (::write(1, "+", 1) != 1) return 2;
     for (long n = 0; fois == 0 || n < fois; ++n) {
         etateleve(etat, version);
+        // Each save starts from the file as it is now, so that what lands is
+        // one of the two states whole, whatever the other driver wrote.
+        etat.elevelu.clear();
+        lirefichier(chemin, etat.elevelu);
         etat.erreurfichier = 0;
         sauvereleve(chemin);
         if (etat.erreurfichier != 0) return 1;

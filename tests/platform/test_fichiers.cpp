@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <filesystem>
 #include <vector>
 
 TEST(Fichiers, AnInterruptedWriteLeavesTheOldFileWhole) {
@@ -56,11 +58,12 @@ TEST(Texte, CodePageRoundTripAndNumbers) {
 #include <sys/wait.h>
 #include <unistd.h>
 
-TEST(Fichiers, EachSaveHasItsOwnTemporaryAndAbandonedOnesAreCleared) {
+TEST(Fichiers, EachSaveHasItsOwnTemporaryAndOnlyOldOnesAreCleared) {
     // Two saves of the same file never share a temporary (two machines saving
-    // one pupil would truncate each other's); a save killed before its rename
-    // leaves a temporary that the next save of that file clears when its
-    // process is gone, while a fresh one of another machine is left alone.
+    // one pupil would truncate each other's). A temporary left behind by a
+    // process of this computer that is gone is removed at once; another
+    // computer's only once it is older than any save takes (two computers of
+    // one name are told apart by their start, not their process numbers).
     DossierTemporaire dossier;
     const std::string chemin = dossier.chemin + "ANNAB.MAR";
     std::vector<std::string> vus;
@@ -74,23 +77,164 @@ TEST(Fichiers, EachSaveHasItsOwnTemporaryAndAbandonedOnesAreCleared) {
     ASSERT_EQ(vus.size(), 2u);
     EXPECT_NE(vus[0], vus[1]);
 
+    const std::string vieux = ".ANNAB.MAR.poste-0.123.0.tmp~";
+    const std::string frais = ".ANNAB.MAR.poste-0.124.0.tmp~";
+    dossier.ecrire(vieux, "moi");
+    dossier.ecrire(frais, "moi");
+    // One of ours, of a process that ended.
+    const std::string nom = std::filesystem::path(vus[0]).filename().string();
+    const std::string poste = nom.substr(11, nom.find('.', 11) - 11);
     const pid_t fils = ::fork();
     if (fils == 0) ::_exit(0);
     ::waitpid(fils, nullptr, 0);
-    char hote[256] = {};
-    ::gethostname(hote, sizeof hote - 1);
-    std::string h;
-    for (const char* c = hote; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c)) || *c == '-') h += *c;
-    const std::string mort = ".ANNAB.MAR." + h + "." + std::to_string(fils) + ".0.tmp~";
-    const std::string ailleurs = ".ANNAB.MAR.autreposte.123.0.tmp~";
+    const std::string mort = ".ANNAB.MAR." + poste + "." + std::to_string(fils) + ".ab.tmp~";
     dossier.ecrire(mort, "moi");
-    dossier.ecrire(ailleurs, "moi");
+    std::filesystem::last_write_time(utf8(dossier.chemin + vieux),
+                                     std::filesystem::file_time_type::clock::now() -
+                                         std::chrono::minutes(5));
     ASSERT_TRUE(ecrirefichier(chemin, "trois\r\n"));
     const std::vector<std::string> noms = listerfichiers(dossier.chemin);
+    EXPECT_EQ(std::count(noms.begin(), noms.end(), vieux), 0);
     EXPECT_EQ(std::count(noms.begin(), noms.end(), mort), 0);
-    EXPECT_EQ(std::count(noms.begin(), noms.end(), ailleurs), 1);
+    EXPECT_EQ(std::count(noms.begin(), noms.end(), frais), 1);
     EXPECT_EQ(noms.size(), 2u);
     EXPECT_EQ(dossier.lire("ANNAB.MAR"), "trois\r\n");
+}
+
+namespace {
+// Shortens the waits of the room's lock for one test.
+struct DelaisCourts {
+    int delai = delaiverrou, age = ageverrou;
+    DelaisCourts(int d, int a) {
+        delaiverrou = d;
+        ageverrou = a;
+    }
+    ~DelaisCourts() {
+        delaiverrou = delai;
+        ageverrou = age;
+    }
+};
+
+// Runs f in a child process and returns its exit status.
+template <class F> int dansunfils(F f) {
+    const pid_t fils = ::fork();
+    if (fils == 0) ::_exit(f());
+    int statut = 0;
+    ::waitpid(fils, &statut, 0);
+    return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+}
+} // namespace
+
+TEST(Verrou, HeldByOneCopyAtATimeAndGivenUpAfterTheWait) {
+    DossierTemporaire dossier;
+    const DelaisCourts d(300, 30);
+    const std::string chemin = dossier.chemin + "menu.tou";
+    {
+        const Verrou v(chemin);
+        ASSERT_TRUE(v.tenu());
+        // Another process waits its 300 ms, then says another copy holds it.
+        const auto debut = std::chrono::steady_clock::now();
+        EXPECT_EQ(dansunfils([&] {
+                      const Verrou autre(chemin);
+                      return autre.tenu() ? 1 : autre.occupe() ? 0 : 2;
+                  }),
+                  0);
+        EXPECT_GE(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(290));
+        EXPECT_EQ(dansunfils([&] {
+                      return modifierfichier(chemin, [](bool, std::string& c) {
+                                 c = "x";
+                                 return true;
+                             }) == Changement::occupee
+                                 ? 0
+                                 : 1;
+                  }),
+                  0);
+        EXPECT_TRUE(v.toujourstenu());
+    }
+    // Given back: the next copy has it at once, and no lock is left behind.
+    EXPECT_EQ(dansunfils([&] { return Verrou(chemin).tenu() ? 0 : 1; }), 0);
+    EXPECT_TRUE(listerfichiers(dossier.chemin).empty());
+}
+
+TEST(Verrou, TheLockOfACopyThatDiedIsTakenOver) {
+    DossierTemporaire dossier;
+    const DelaisCourts d(2000, 30);
+    const std::string chemin = dossier.chemin + "ANNAB.MAR";
+    // A process of this computer that died holding it (no destructor runs).
+    ASSERT_EQ(dansunfils([&] {
+                  new Verrou(chemin);
+                  return 0;
+              }),
+              0);
+    ASSERT_EQ(listerfichiers(dossier.chemin).size(), 1u);
+    auto debut = std::chrono::steady_clock::now();
+    {
+        const Verrou v(chemin);
+        EXPECT_TRUE(v.tenu());
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(500));
+
+    // Another computer's lock is waited for while it is young, and taken over
+    // once it is older than any save takes, by the server's clock.
+    dossier.ecrire(".ANNAB.MAR.verrou", "autreposte 0 77 abcdef\n");
+    {
+        const DelaisCourts court(200, 30);
+        EXPECT_FALSE(Verrou(chemin).tenu());
+    }
+    std::filesystem::last_write_time(utf8(dossier.chemin + ".ANNAB.MAR.verrou"),
+                                      std::filesystem::file_time_type::clock::now() -
+                                          std::chrono::seconds(31));
+    debut = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Verrou(chemin).tenu());
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(500));
+    EXPECT_TRUE(listerfichiers(dossier.chemin).empty());
+}
+
+TEST(Verrou, ChangesAreAppliedToTheFileAsItIsOnDisk) {
+    DossierTemporaire dossier;
+    const std::string chemin = dossier.chemin + "f";
+    // Thirty processes each add their letter ten times: none is lost.
+    std::vector<pid_t> fils;
+    for (int p = 0; p < 30; ++p) {
+        const pid_t f = ::fork();
+        if (f == 0) {
+            for (int n = 0; n < 10; ++n)
+                if (modifierfichier(chemin, [p](bool, std::string& c) {
+                        c += static_cast<char>('0' + p);
+                        return true;
+                    }) != Changement::faite)
+                    ::_exit(1);
+            ::_exit(0);
+        }
+        fils.push_back(f);
+    }
+    for (pid_t f : fils) {
+        int statut = 0;
+        ::waitpid(f, &statut, 0);
+        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+    }
+    const std::string c = dossier.lire("f");
+    ASSERT_EQ(c.size(), 300u);
+    for (int p = 0; p < 30; ++p)
+        EXPECT_EQ(std::count(c.begin(), c.end(), static_cast<char>('0' + p)), 10);
+
+    // A file that is there but cannot be read is never replaced; a change
+    // that asks for nothing writes nothing.
+    creerdossier(dossier.chemin + "dossier");
+    EXPECT_EQ(modifierfichier(dossier.chemin + "dossier", [](bool, std::string&) { return true; }),
+              Changement::echec);
+    EXPECT_EQ(modifierfichier(dossier.chemin + "absent", [](bool existe, std::string&) {
+                  return existe;
+              }),
+              Changement::inchangee);
+    EXPECT_FALSE(ouvrable(dossier.chemin + "absent"));
+}
+
+TEST(Verrou, AFileIsCreatedOnceWhole) {
+    DossierTemporaire dossier;
+    EXPECT_TRUE(creerfichier(dossier.chemin + "NOUVEAU", "un\r\n"));
+    EXPECT_FALSE(creerfichier(dossier.chemin + "NOUVEAU", "deux\r\n"));
+    EXPECT_EQ(dossier.lire("NOUVEAU"), "un\r\n");
+    EXPECT_EQ(listerfichiers(dossier.chemin).size(), 1u);
 }
 #endif

@@ -323,6 +323,7 @@ TEST(EleveSauvegarde, SelfChoosersQueueKeptOnlyWhenTheSettingSaysSo) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.sequence) + " " + std::to_string(c.conserver));
         eleveconnu();
+        supprimerfichier(d.chemin + "F");
         etat.numerosequence = static_cast<int16_t>(c.sequence);
         etat.conserverchoix = static_cast<int16_t>(c.conserver);
         sauvereleve(d.chemin + "F");
@@ -337,6 +338,7 @@ TEST(EleveSauvegarde, LessonFromTheRetryListIsNotKeptHalfDone) {
     for (bool reprise : {false, true}) {
         SCOPED_TRACE(reprise);
         eleveconnu();
+        supprimerfichier(d.chemin + "F");
         etat.listereprise = reprise ? "045" : "";
         etat.leconcourante = 45;
         sauvereleve(d.chemin + "F");
@@ -364,17 +366,20 @@ TEST(EleveSauvegarde, NothingWrittenWithoutAPathOrAName) {
 }
 
 TEST(EleveSauvegarde, WriteFailureAsksRetryThenCancelAndKeepsTheOldFile) {
+    // A pupil who read his file saves it again: when it cannot be written he
+    // is asked to retry; when his group folder is gone (his teacher deleted
+    // the group) he is told, and nothing is made again.
     DossierTemporaire d;
     const std::string ancien = fixture("bon");
     struct Cas {
         const char* quoi;
         std::string chemin;
-        bool interrompu;
+        bool interrompu, supprime;
     };
     const Cas cas[] = {
-        {"group folder missing", d.chemin + "qdr#08" + separateur + "F", false},
-        {"path names a folder", d.chemin + "DOSSIER", false},
-        {"replacement interrupted", d.chemin + "F", true},
+        {"group folder gone", d.chemin + "qdr#08" + separateur + "F", false, true},
+        {"path names a folder", d.chemin + "DOSSIER", false, false},
+        {"replacement interrupted", d.chemin + "F", true, false},
     };
     creerdossier(d.chemin + "DOSSIER");
     for (const Cas& c : cas) {
@@ -388,9 +393,18 @@ TEST(EleveSauvegarde, WriteFailureAsksRetryThenCancelAndKeepsTheOldFile) {
             return !c.interrompu;
         });
         eleveconnu();
+        etat.elevelu = ancien;
         etat.prenomeleve = "JEAN";
+        etat.sauverfichier = 1;
         sauvereleve(c.chemin);
         EXPECT_EQ(etat.erreurfichier, 1);
+        if (c.supprime) {
+            ASSERT_EQ(messages.vus.size(), 1u);
+            EXPECT_NE(messages.vus[0].texte.find(cp1252("a été supprimée")), std::string::npos);
+            EXPECT_EQ(etat.sauverfichier, 0); // not written again this session
+            EXPECT_FALSE(existedossier(d.chemin + "qdr#08"));
+            continue;
+        }
         ASSERT_EQ(messages.vus.size(), 2u);
         for (const MessageVu& m : messages.vus) {
             EXPECT_EQ(m.texte, cp1252("Impossible d'écrire sur le disque."));
@@ -427,6 +441,7 @@ TEST(EleveSauvegarde, ReplacementInterruptedAtAnyMomentLeavesOneWholeFile) {
     const std::string ancien = fixture("bon");
     d.ecrire("MAREOONE.C7N", ancien);
     eleveconnu();
+    etat.elevelu = ancien; // as read
     etat.note = 60;
     const std::string nouveau = contenueleve(etat);
     bool vu = false;

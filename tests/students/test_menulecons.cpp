@@ -77,7 +77,8 @@ TEST_F(MenuFichier, TheWritersFormByteForByte) {
     attendu += "\xF3"
                "10fin\xF2\r\n";
     EXPECT_EQ(textemenu(), attendu);
-    ASSERT_TRUE(sauvermenu());
+    etat.menulu.clear(); // nothing read: every menu is this copy's
+    ASSERT_EQ(sauvermenu().issue, Changement::faite);
     EXPECT_EQ(dossier.lire("menu.tou"), attendu);
     // Read back: the same menu, titles trimmed.
     liremenu();

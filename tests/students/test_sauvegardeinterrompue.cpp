@@ -116,11 +116,13 @@ class SauvegardeInterrompue : public ::testing::Test {
         std::vector<long> r;
         const std::string prefixe = "." + nom + ".";
         for (const std::string& f : listerfichiers(groupe)) {
-            if (f == nom) continue;
+            // A driver killed while it held or awaited the file's lock leaves
+            // its lock: the next one takes over a dead process's lock.
+            if (f == nom || f.compare(0, prefixe.size() + 6, prefixe + "verrou") == 0) continue;
             const bool temporaire = f.size() > prefixe.size() + 5 &&
                                     f.compare(0, prefixe.size(), prefixe) == 0 &&
                                     f.compare(f.size() - 5, 5, ".tmp~") == 0;
-            // HOST.PID.N after the prefix.
+            // HOST-START.PID.TOKEN after the prefix.
             const size_t point = temporaire ? f.find('.', prefixe.size()) : std::string::npos;
             r.push_back(point == std::string::npos ? -1 : std::atol(f.c_str() + point + 1));
         }

@@ -228,11 +228,15 @@ TEST_F(SequenceFichier, NoiseInTheFileGivesOnlyPlayableLessonNumbers) {
 }
 
 TEST_F(SequenceFichier, TheEditorsRecordsAreWrittenInPlace) {
-    std::string titres(800, ' ');
-    titres.replace(25, 5, "Suite");
-    ASSERT_TRUE(ecriresequence(2, titres, enregistrementsequence(" 9 \xE0 11,")));
+    const std::string blanc25(25, ' '), blanc375(375, ' ');
+    ASSERT_EQ(ecriresequence(2, "Suite", enregistrementsequence(" 9 \xE0 11,"), blanc25, blanc375,
+                             false)
+                  .issue,
+              Changement::faite);
     std::string f = dossier.lire("sequence.qdr");
     ASSERT_EQ(f.size(), 13000u);
+    std::string titres(800, ' ');
+    titres.replace(25, 5, "Suite");
     EXPECT_EQ(f.substr(0, 800), titres);
     EXPECT_EQ(f.substr(1375, 375), enregistrementsequence(" 9 \xE0 11,"));
     EXPECT_EQ(f.substr(800, 575) + f.substr(1750), std::string(13000 - 1175, ' '));
@@ -243,17 +247,55 @@ TEST_F(SequenceFichier, TheEditorsRecordsAreWrittenInPlace) {
     // Another record of an existing file: the rest is kept, byte for byte.
     std::string marque = fichiermarque();
     dossier.ecrire("sequence.qdr", marque);
-    ASSERT_TRUE(ecriresequence(32, marque.substr(0, 800), enregistrementsequence(" 4,")));
+    const std::string titre32 = marque.substr(31 * 25, 25), liste32 = marque.substr(12625, 375);
+    ASSERT_EQ(ecriresequence(32, titre32, enregistrementsequence(" 4,"), titre32, liste32, false)
+                  .issue,
+              Changement::faite);
     marque.replace(12625, 375, enregistrementsequence(" 4,"));
     EXPECT_EQ(dossier.lire("sequence.qdr"), marque);
 
     // A write stopped before the file is replaced leaves the old one whole.
     crochetavantremplacement = [](const std::string&) { return false; };
-    EXPECT_FALSE(ecriresequence(1, titres, enregistrementsequence(" 1,")));
+    EXPECT_NE(ecriresequence(1, "Autre", enregistrementsequence(" 1,"), marque.substr(0, 25),
+                             marque.substr(1000, 375), false)
+                  .issue,
+              Changement::faite);
     crochetavantremplacement = nullptr;
     EXPECT_EQ(etat.erreurfichier, 1);
     EXPECT_EQ(dossier.lire("sequence.qdr"), marque);
-    EXPECT_FALSE(ecriresequence(33, titres, ""));
+    EXPECT_NE(ecriresequence(33, "", "", "", "", false).issue, Changement::faite);
+}
+
+TEST_F(SequenceFichier, TwoEditorsOnOneFileKeepEachOthersSequences) {
+    // Two teachers opened the file; one saves sequence 30 with a title, the
+    // other then sequence 31: both titles and both lists stay.
+    std::string marque = fichiermarque();
+    dossier.ecrire("sequence.qdr", marque);
+    auto titre = [&](int s) { return marque.substr(static_cast<size_t>(s - 1) * 25, 25); };
+    auto liste = [&](int s) { return marque.substr(static_cast<size_t>(positionsequence(s) - 1), 375); };
+    ASSERT_EQ(ecriresequence(30, "Trente", enregistrementsequence(" 7,"), titre(30), liste(30), false)
+                  .issue,
+              Changement::faite);
+    ASSERT_EQ(ecriresequence(31, "Trente et un", liste(31), titre(31), liste(31), false).issue,
+              Changement::faite);
+    const std::string f = dossier.lire("sequence.qdr");
+    EXPECT_EQ(f.substr(29 * 25, 6), "Trente");
+    EXPECT_EQ(f.substr(30 * 25, 12), "Trente et un");
+    EXPECT_EQ(f.substr(static_cast<size_t>(positionsequence(30) - 1), 375),
+              enregistrementsequence(" 7,"));
+
+    // The same sequence changed on both: nothing is written until the
+    // teacher says which stays, and the other's version is there to show.
+    EcritureSequence r =
+        ecriresequence(30, "Mienne", enregistrementsequence(" 8,"), titre(30), liste(30), false);
+    EXPECT_TRUE(r.conflit);
+    EXPECT_EQ(r.titredisque.substr(0, 6), "Trente");
+    EXPECT_EQ(dossier.lire("sequence.qdr"), f);
+    r = ecriresequence(30, "Mienne", enregistrementsequence(" 8,"), r.titredisque,
+                       r.enregistrementdisque, true);
+    EXPECT_EQ(r.issue, Changement::faite);
+    EXPECT_EQ(dossier.lire("sequence.qdr").substr(29 * 25, 6), "Mienne");
+    EXPECT_EQ(dossier.lire("sequence.qdr").substr(30 * 25, 12), "Trente et un");
 }
 
 TEST_F(SequenceFichier, TheShippedSequencesGiveQueuesOfLessonNumbers) {
