@@ -42,6 +42,16 @@ bool reponsescorrespondent(const std::string& haut, const std::string& bas,
 // 9): the pupil is told to write the number alone rather than counted wrong.
 bool uniteentrop(const std::string& haut, const std::string& bas, const std::string& attendu);
 
+// Why a typed answer (upper and lower rows, each ending at its first "?")
+// cannot be read as the pupil meant it: a number with two commas or a comma
+// without digits on one side, a sign with nothing after it, a missing
+// parenthesis. Empty when it can be read. Windows-1252.
+std::string raisonillisible(const std::string& haut, const std::string& bas);
+
+// The rows hold a number alone, with no operation to work out (the pupil
+// wrote his answer on the calculation pad).
+bool nombreseul(const std::string& haut, const std::string& bas);
+
 // A typed numeric answer against the expected number (decimal "," or ".").
 // serree: the answer line holds "-2[", only the exact value is right.
 enum class Jugement { juste, presque, faux };

@@ -212,6 +212,7 @@ void Feuille4::presenteritem(int16_t mode) {
         j.boutonsactifs = "000";
         etat.typeaide = 0;
         j.elementclignotant = 0;
+        j.attendumontre = false;
         j.nombreetapes = 0;
         j.typecalcul = 0;
         jeuclavier = 0;
