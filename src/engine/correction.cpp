@@ -315,6 +315,12 @@ std::string motdegre(int16_t points) {
     return cp1252(points == 1 || points == -1 ? "degré" : "degrés");
 }
 
+TextePastille textepastille(int16_t points, bool angles) {
+    const int16_t n = std::max<int16_t>(points, 0);
+    return {str(static_cast<long>(n)),
+            angles ? std::string(n == 1 ? "point" : "points") : motdegre(n)};
+}
+
 char caractereetat(int16_t note) {
     return static_cast<char>(48 + std::clamp<int>(note, 0, 100));
 }

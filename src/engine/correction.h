@@ -89,6 +89,13 @@ Notation noteapresitem(int16_t note, float penalite, int16_t pointsitem, int16_t
 
 // The word under a worth on the badge: "degré" for 1 and -1, "degrés" otherwise.
 std::string motdegre(int16_t points);
+// What the badge shows for a worth: never a negative number (a loss is seen on
+// the thermometer), and beside an answer in degrees of angle (angles true)
+// "point" or "points", which no pupil takes for an angle.
+struct TextePastille {
+    std::string nombre, mot;
+};
+TextePastille textepastille(int16_t points, bool angles);
 
 // The status character of a mark (code 48 + mark).
 char caractereetat(int16_t note);

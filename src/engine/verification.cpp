@@ -2,6 +2,7 @@
 #include "engine/verification.h"
 
 #include "core/etat.h"
+#include "core/principal.h"
 #include "engine/activites.h"
 #include "engine/balisage.h"
 #include "engine/correction.h"
@@ -265,6 +266,8 @@ void findelecon() {
     // The finished lesson is kept at once: a session ended by the system
     // before "Quitter" loses nothing.
     if (!etat.fichiereleve.empty() && etat.sauverfichier) sauvereleve(etat.fichiereleve);
+    // The lesson total in the menu bar counts this lesson at once.
+    affichertotal();
     montrercontinuer();
 }
 
@@ -331,8 +334,12 @@ void pastille() {
     const Police ancienne = f->police();
     f->police(Police{"Arial", 10 * e, true, false});
     f->encre(blanc);
-    const std::string n = str(static_cast<long>(j.pointsitem));
-    const std::string d = motdegre(j.pointsitem);
+    // Beside an angle in degrees the badge counts points.
+    const bool angles = (j.codelecon >= 701 && j.codelecon <= 799) ||
+                        j.unite.find(signedegre) != std::string::npos ||
+                        j.unite.find("degr") != std::string::npos ||
+                        j.reponseattendue.find(signedegre) != std::string::npos;
+    const auto [n, d] = textepastille(j.pointsitem, angles);
     f->x = 505 * e - f->largeurtexte(n) / 2;
     f->y = 4800 * e;
     f->imprimer(n);
@@ -433,6 +440,12 @@ void verifier(int16_t mode) {
         }
         if (const std::string r = raisonillisible(haut, bas); !r.empty())
             return illisible(r, haut, bas);
+        // A measured problem (the wheel) gives a hint before its answer.
+        if (genre == 9 && j.etape < 99 && j.codelecon >= 301 && j.codelecon <= 700) {
+            j.pointsitem = apreserreur(j.pointsitem);
+            pastille();
+            return aider();
+        }
         switch (genre) {
         case 1:
         case 3:

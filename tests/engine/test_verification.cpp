@@ -228,6 +228,27 @@ TEST(Verification, LeMotSousLaValeurDeLaPastille) {
         EXPECT_EQ(motdegre(n), cp1252(mot)) << n;
 }
 
+// The badge never shows a negative number, and beside an angle it counts
+// points, not degrés.
+TEST(Verification, CeQueMontreLaPastille) {
+    const struct {
+        int16_t points;
+        bool angles;
+        const char* nombre;
+        const char* mot;
+    } cas[] = {
+        // Numbers are written as the program writes them, a blank before.
+        {50, false, " 50", "degrés"}, {1, false, " 1", "degré"}, {-25, false, " 0", "degrés"},
+        {50, true, " 50", "points"},  {1, true, " 1", "point"},  {-10, true, " 0", "points"},
+        {0, true, " 0", "points"},
+    };
+    for (const auto& c : cas) {
+        const TextePastille t = textepastille(c.points, c.angles);
+        EXPECT_EQ(t.nombre, c.nombre) << c.points << " " << c.angles;
+        EXPECT_EQ(t.mot, cp1252(c.mot)) << c.points << " " << c.angles;
+    }
+}
+
 TEST(Verification, CaractereDEtatHistoriqueEtAppreciation) {
     EXPECT_EQ(static_cast<unsigned char>(caractereetat(85)), 133);
     EXPECT_EQ(static_cast<unsigned char>(caractereetat(100)), 148);

@@ -249,6 +249,11 @@ TEST_P(VerificationFin, DeSoixanteACentUneBonneReponseTermineLaLecon) {
     EXPECT_EQ(etat.lignehistorique,
               std::string("0079013x012") + static_cast<char>(GetParam().code));
     EXPECT_EQ(appreciation(GetParam().note), cp1252(GetParam().appreciation));
+    // The lesson total of the menu bar already counts it.
+    ASSERT_NE(fenetreprincipale(), nullptr);
+    EXPECT_TRUE(fenetreprincipale()->total.visible());
+    EXPECT_NE(fenetreprincipale()->total.titre().find(cp1252("Total : 1 leçon")),
+              std::string::npos);
     // The column is full; "Continuer" waits; the badge is gone.
     EXPECT_GT(compter(f, 4780, 820, 4830, 1000, rouge), 20);
     EXPECT_TRUE(f.Commande1.visible());
@@ -341,7 +346,7 @@ TEST_F(VerificationLecon, UneLettreFausseDansUnChoixPuisLaBonne) {
     EXPECT_EQ(j.pointsitem, 25);
     const char faux = n == 1 ? 'b' : 'a';
     taper(f, std::string(1, faux));
-    // -25, held at -progression: the badge shows -20 "degrés", and the help
+    // -25, held at -progression (the badge shows no negative number), and the help
     // window the letter to type.
     EXPECT_EQ(j.pointsitem, -20);
     ASSERT_TRUE(aidevisible());
