@@ -100,8 +100,8 @@ Feuille4::Feuille4()
     Shape1.remplissage(rouge);
     Shape1.bordure(rouge, 0);
     Shape1.visible(false);
-    Shape2.remplissage(blanc);
-    Shape2.bordure(blanc, 0);
+    Shape2.remplissage(noir); // black: seen on the grey screen at every scale
+    Shape2.bordure(noir, 0);
     Shape2.placer(0, 0, 30, 240);
     Shape2.visible(false);
     for (auto& s : Shape3) {

@@ -261,14 +261,18 @@ void Feuille4::conseilcalculs(bool enrouge) {
     const double e = ech();
     const Police ancienne = fenetre.police();
     fenetre.police(Police{"Arial", 10 * e, true, false});
-    fenetre.boitepleine(960 * e, 4620 * e, 8700 * e, 4870 * e, grisclair);
-    const std::string t =
-        cp1252("Quand tes calculs sont finis, appuie sur Entrée sur une ligne vide pour écrire ta "
-               "réponse.");
+    // Two lines between the badge and the keypad.
+    fenetre.boitepleine(960 * e, 4620 * e, 8700 * e, 5250 * e, grisclair);
     fenetre.encre(enrouge ? rouge : bleufonce);
-    fenetre.x = 4830 * e - fenetre.largeurtexte(t) / 2;
-    fenetre.y = 4640 * e;
-    fenetre.imprimer(t);
+    int y = 4700;
+    for (const char* l : {"Quand tes calculs sont finis, appuie sur Entrée",
+                          "sur une ligne vide pour écrire ta réponse."}) {
+        const std::string t = cp1252(l);
+        fenetre.x = 4830 * e - fenetre.largeurtexte(t) / 2;
+        fenetre.y = y * e;
+        fenetre.imprimer(t);
+        y += 270;
+    }
     fenetre.police(ancienne);
 }
 

@@ -211,7 +211,8 @@ TEST_F(Joueur4, LaPorteArreteLaLeconEtRevientALaFicheSansFinirLeProgramme) {
 // line of the pad goes there.
 TEST_F(Joueur4, EntreeSurUneLigneVideDeLaCalculatriceOuvreLaLigneDeReponse) {
     Feuille4& f = ouvrir("A = 12 m");
-    EXPECT_GT(compter(f, 960, 4620, 8700, 4870, bleufonce), 50);
+    EXPECT_GT(compter(f, 960, 4620, 8700, 5250, bleufonce), 50);
+    EXPECT_EQ(compter(f, 8730, 4700, 9900, 5250, bleufonce), 0); // clear of the keypad
     taper(f, "\r");
     EXPECT_EQ(joueur().phase, 9);
     EXPECT_EQ(etat.ligney, 4800);
@@ -232,7 +233,7 @@ TEST_F(Joueur4, UnNombreSeulSurLaCalculatriceMontreLeCheminDeLaReponse) {
     taper(f, "6\r");
     EXPECT_EQ(compter(f, 5300, 430, 6600, 700, bleufonce), 0);
     EXPECT_EQ(compter(f, 5150, 430, 6600, 700, noir), 0);
-    EXPECT_GT(compter(f, 960, 4620, 8700, 4870, rouge), 50);
+    EXPECT_GT(compter(f, 960, 4620, 8700, 5250, rouge), 50);
     EXPECT_TRUE(rangeevide(etat.lignestexte[0]));
     EXPECT_EQ(etat.ligney, 430);
     taper(f, "\r");
