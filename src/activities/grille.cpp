@@ -94,7 +94,8 @@ void synchroniser() {
     j.colonnecurseur = static_cast<int16_t>(g.tableau.curseur);
 }
 
-// The white caret bar after the cell's characters left of the caret.
+// The white caret bar after the cell's characters left of the caret, or after
+// its whole text when the text is selected.
 void placercaret() {
     borner(g.tableau);
     synchroniser();
@@ -105,23 +106,33 @@ void placercaret() {
     police(10);
     const int c = g.tableau.cellule;
     const std::string& texte = etat.termes[static_cast<size_t>(c)];
-    const std::string gauche = texte.substr(0, static_cast<size_t>(g.tableau.curseur - 1));
+    const std::string gauche =
+        g.tableau.selection
+            ? textecellule(texte, g.tableau.ouinon)
+            : texte.substr(0, std::min(texte.size(), static_cast<size_t>(g.tableau.curseur - 1)));
     const double l = gauche.empty() ? 0 : f->largeurtexte(gauche) / e;
     ecran->Shape2.placer(xcellule(c) + l - 10, ycellule(c), 30, 240);
     ecran->Shape2.visible(true);
     relancerclignotement();
 }
 
+// A cell's text, white on dark blue while it is selected. The red bar of a
+// wrong cell, under the text, stays while the cell is only selected.
 void reimprimercellule(int c) {
     Surface* f = feuille();
     if (!f) return;
     const double e = ech();
     const int x = xcellule(c), y = ycellule(c);
-    f->boitepleine((x - 15) * e, y * e, (x + (g.tableau.ouinon ? 420 : 300)) * e, (y + 260) * e,
-                   joueur().fondfeuille);
+    const bool choisie = c == g.tableau.cellule && g.tableau.selection;
+    const std::string texte = textecellule(etat.termes[static_cast<size_t>(c)], g.tableau.ouinon);
+    f->boitepleine((x - 15) * e, y * e, (x + (g.tableau.ouinon ? 420 : 300)) * e,
+                   (y + (choisie ? 200 : 260)) * e, joueur().fondfeuille);
     police(10);
     f->textetransparent(true);
-    ecrire(textecellule(etat.termes[static_cast<size_t>(c)], g.tableau.ouinon), x, y, noir);
+    if (choisie && !texte.empty())
+        f->boitepleine((x - 15) * e, y * e, x * e + f->largeurtexte(texte) + 15 * e, (y + 200) * e,
+                       bleufonce);
+    ecrire(texte, x, y, choisie ? blanc : noir);
 }
 
 void debuttableau() {
@@ -191,21 +202,40 @@ void debuttableau() {
     placercaret();
 }
 
+void verifiertableau();
+
 void flechetableau(int code) {
+    const int avant = g.tableau.cellule;
+    const bool choisie = g.tableau.selection;
     if (code == 46) {
-        const int c = g.tableau.cellule;
-        supprimercellule(g.tableau, etat.termes[static_cast<size_t>(c)]);
-        reimprimercellule(c);
+        supprimercellule(g.tableau, etat.termes[static_cast<size_t>(avant)]);
+        reimprimercellule(avant);
         apresimpression(g.tableau);
     } else {
         touchetableau(g.tableau, code);
+        // The selection moves with the cell.
+        if (choisie && (g.tableau.cellule != avant || !g.tableau.selection)) {
+            const bool nouvelle = g.tableau.selection;
+            g.tableau.selection = false;
+            reimprimercellule(avant);
+            g.tableau.selection = nouvelle;
+        }
+        if (g.tableau.selection) reimprimercellule(g.tableau.cellule);
     }
     placercaret();
+}
+
+// Enter: the next cell, or the check from the last one.
+void entreetableau() {
+    if (g.tableau.cellule >= g.tableau.cellules()) return verifiertableau();
+    flechetableau(13);
 }
 
 void tapertableau() {
     const char k = etat.tampon.empty() ? '\0' : etat.tampon[0];
     borner(g.tableau);
+    // A click selects the clicked cell.
+    if (k == 'Z' && g.tableau.selection) reimprimercellule(g.tableau.cellule);
     const int c = g.tableau.cellule;
     std::string& cellule = etat.termes[static_cast<size_t>(c)];
     const bool change =
@@ -223,6 +253,10 @@ void verifiertableau() {
     const double e = ech();
     const int n = g.tableau.cellules();
     const ControleTableau r = controlertableau(etat.termes, etat.chaines, n, g.tableau.ouinon);
+    if (g.tableau.selection) {
+        g.tableau.selection = false;
+        reimprimercellule(g.tableau.cellule);
+    }
     police(10);
     for (int c = 1; c <= n && f; ++c) {
         const double x = xcellule(c), y = ycellule(c) + 220;
@@ -244,6 +278,8 @@ void verifiertableau() {
     }
     g.tableau.cellule = r.premierfaux;
     g.tableau.curseur = 1;
+    g.tableau.selection = true;
+    reimprimercellule(r.premierfaux);
     effacermessages();
     j.pointsitem = pertetableau(j.pointsitem, j.pointsmax, g.tableau.ouinon, r.nombrefaux);
     police(10);
@@ -586,7 +622,7 @@ void activitegrille(int16_t action) {
         break;
     case 3:
         if (genre == 5)
-            flechetableau(40);
+            entreetableau();
         else if (genre == 6)
             controlerfigure();
         break;
@@ -610,8 +646,13 @@ void cliccasegrille(double x, double y) {
     for (int c = 1; c <= g.tableau.cellules(); ++c) {
         const int cx = xcellule(c), cy = ycellule(c);
         if (x < cx - 50 || x > cx + 450 || y < cy - 140 || y > cy + 400) continue;
+        if (g.tableau.selection && g.tableau.cellule != c) {
+            g.tableau.selection = false;
+            reimprimercellule(g.tableau.cellule);
+        }
         g.tableau.cellule = c;
         g.tableau.curseur = 1;
+        g.tableau.selection = true;
         etat.tampon = "Z";
         activitegrille(5);
         return;

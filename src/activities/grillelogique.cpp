@@ -79,6 +79,8 @@ void borner(Tableau& t) {
 
 void touchetableau(Tableau& t, int code) {
     const int n = t.cellules();
+    // A cell reached from another is selected: what is typed replaces it.
+    t.selection = code == 38 || code == 40 || code == 13;
     switch (code) {
     case 38: // up: the bottom of the previous column from the top row
         if (t.cellule != 1) {
@@ -88,7 +90,6 @@ void touchetableau(Tableau& t, int code) {
         }
         t.curseur = 1;
         break;
-    case 13:
     case 40: // down: the top of the next column from the bottom row
         if (t.cellule == n) {
             t.cellule = 1;
@@ -98,6 +99,10 @@ void touchetableau(Tableau& t, int code) {
             t.cellule = c;
             t.curseur = 1;
         }
+        break;
+    case 13: // Enter: the next cell along the row, as typing goes
+        t.cellule = t.cellule >= n ? 1 : t.cellule + 1;
+        t.curseur = 1;
         break;
     case 37:
         if (t.curseur <= 1) {
@@ -124,6 +129,13 @@ namespace {
 void completer(std::string& cellule, int largeur) {
     if (static_cast<int>(cellule.size()) < largeur + 5) cellule.resize(largeur + 5, ' ');
 }
+// A selected cell emptied; the caret goes back to its start once the cell is
+// reprinted.
+void vidercellule(Tableau& t, std::string& cellule) {
+    cellule = "     ";
+    t.curseur = 0;
+    t.selection = false;
+}
 } // namespace
 
 bool tapercellule(Tableau& t, std::string& cellule, char c) {
@@ -135,6 +147,11 @@ bool tapercellule(Tableau& t, std::string& cellule, char c) {
     } else {
         if (c != ' ' && (c < '0' || c > '9')) return false;
         v = c;
+    }
+    if (t.selection) {
+        cellule = "     ";
+        t.curseur = 1;
+        t.selection = false;
     }
     completer(cellule, t.largeur());
     const size_t p = static_cast<size_t>(std::clamp(t.curseur, 1, t.largeur()) - 1);
@@ -148,6 +165,10 @@ bool tapercellule(Tableau& t, std::string& cellule, char c) {
 }
 
 bool effacercellule(Tableau& t, std::string& cellule) {
+    if (t.selection) {
+        vidercellule(t, cellule);
+        return true;
+    }
     if (t.curseur <= 1) return false;
     completer(cellule, t.largeur());
     cellule.erase(static_cast<size_t>(t.curseur - 2), 1);
@@ -157,6 +178,7 @@ bool effacercellule(Tableau& t, std::string& cellule) {
 }
 
 void supprimercellule(Tableau& t, std::string& cellule) {
+    if (t.selection) return vidercellule(t, cellule);
     completer(cellule, t.largeur());
     if (t.ouinon) {
         cellule = "     ";

@@ -30,10 +30,14 @@ int ynoeud(const Noeud& n);
 
 // The table's cells and caret. Cells are numbered 1 to 3 x rangees, row by row.
 struct Tableau {
-    int rangees = 4;                               // 1..4
-    bool ouinon = false;                           // yes/no cells (type 2), else number cells
-    int cellule = 1;                               // current cell
-    int curseur = 1;                               // caret in the cell
+    int rangees = 4;     // 1..4
+    bool ouinon = false; // yes/no cells (type 2), else number cells
+    int cellule = 1;     // current cell
+    int curseur = 1;     // caret in the cell
+    // The current cell's text is selected (the cell was reached by Up, Down,
+    // Enter or a click, or is the first wrong one after a check): a character
+    // typed replaces it, Backspace and Delete empty it.
+    bool selection = false;
     int largeur() const { return ouinon ? 1 : 2; } // characters of a cell
     int cellules() const { return 3 * rangees; }
 };
@@ -49,7 +53,9 @@ std::string entetetableau(int type);
 
 // The cell and caret brought back into the table before the caret is placed.
 void borner(Tableau& t);
-// An arrow key (37 left, 38 up, 39 right, 40 down, Enter as down).
+// An arrow key (37 left, 38 up, 39 right, 40 down) or Enter (13, the next
+// cell along the row). Up, Down and Enter select the cell reached; Left and
+// Right move the caret through the text.
 void touchetableau(Tableau& t, int code);
 
 // A cell's text is its characters followed by blanks (five blanks when empty).

@@ -1,5 +1,6 @@
 #include "activities/mesurerlogique.h"
 
+#include "engine/correction.h"
 #include "platform/texte.h"
 
 #include <cmath>
@@ -265,4 +266,18 @@ int tirermillimetres(int precedente, int avantderniere, const Hasard& hasard) {
         m = tirage(hasard, 60, 21);
     } while (m > 80 || m == precedente || m == avantderniere || (dizaine(m) && dizainerecente));
     return m;
+}
+
+std::string conseilroue(const std::string& tape, const std::string& attendu) {
+    auto nombre = [](std::string t) {
+        for (char& c : t)
+            if (c == ',') c = '.';
+        return valeurtexte(t);
+    };
+    const double t = nombre(tape), a = nombre(attendu);
+    if (a > 0 && std::abs(t - 10 * a) < 1.5)
+        return "Tu as oublié la virgule ?&Écris les centimètres, une virgule,&puis les "
+               "millimètres : 6,9 par exemple.";
+    return "Regarde où la marque rouge est&arrivée : les grands nombres de la&règle sont "
+           "les centimètres.";
 }

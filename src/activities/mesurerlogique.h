@@ -100,6 +100,10 @@ int circonferencedixiemes(int k);
 // Tenths as text with a decimal comma, "5,0"; a diameter k / 15 as "1,6".
 std::string dixiemes(int n);
 std::string diametre(int k);
+// The hint after a first wrong circumference (typed, expected "6,9"), a step
+// text of up to three lines split by "&" (UTF-8): the forgotten comma when
+// the typed number is ten times the circumference, else how to read the ruler.
+std::string conseilroue(const std::string& tape, const std::string& attendu);
 
 // Paper clips: the clip's size s (3 to 6, never equal to one of the last two
 // remembered values, which are the counts of the previous items), their count

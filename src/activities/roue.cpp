@@ -133,6 +133,7 @@ void questionroue(Surface& f, Problememesure p) {
         j.tolerance = 0.19999f;
         j.unite = "cm";
         etat.etatactivite = 9;
+        j.nombreetapes = 1;
         if (etat.progression > 19) {
             ecrire(f, 120, 3000, "Combien mesure le contour");
             ecrire(f, 120, f.y / e, " de la roue en centimètres?");
@@ -284,6 +285,9 @@ void millimetres(Surface& f) {
 
 void aide(Surface& f, Problememesure p) {
     Joueur& j = joueur();
+    // The wheel's hint answers what the pupil typed (still in the rows).
+    if (p == Problememesure::roue)
+        j.textesetapes[1] = cp1252(conseilroue(etat.lignestexte[0], j.reponseattendue));
     if (p == Problememesure::trombones) trombonesaide(f);
     if (p == Problememesure::centimetres) trait(f, 600, 600 + 350 * segment, 930);
     if (p != Problememesure::trombones && p != Problememesure::centimetres &&

@@ -26,6 +26,7 @@ struct Sources {
 };
 
 int couche = 0;
+bool methodedonnee = false; // a one-layer stack was told how to count
 
 double ech() {
     return etat.echelle > 0 ? etat.echelle : 1.0;
@@ -149,6 +150,7 @@ void activitevolume() {
     std::string& d = etat.demarches[1][item];
     d = normaliservolume(d);
     couche = 0;
+    methodedonnee = false;
     const int n = dessinerpile(d);
     etat.etatactivite = 7;
     j.reponseattendue = std::to_string(n);
@@ -159,7 +161,9 @@ void activitevolume() {
 void etapeactivitevolume() {
     Joueur& j = joueur();
     j.etape = 1;
-    const AideVolume a = aidevolume(etat.demarches[1][itemcourant()], couche, j.unite);
+    const AideVolume a =
+        aidevolume(etat.demarches[1][itemcourant()], couche, j.unite, !methodedonnee);
+    if (a.methode) methodedonnee = true;
     couche = a.couche;
     j.textesetapes[1] = a.texte1;
     j.textesetapes[2] = a.texte2;

@@ -34,12 +34,41 @@ UniteVolume unitevolume(std::string_view lignereponse) {
     return u;
 }
 
-AideVolume aidevolume(std::string_view normalisee, int couche, std::string_view unite) {
-    static const std::string ajouter = cp1252("Additionne les cubes&de[toutes]les rangées.");
+namespace {
+// What is counted: the unit when it names things ("boîtes", "caisses", "dés"),
+// else cubes; singular and plural.
+std::pair<std::string, std::string> nomscompte(std::string_view unite) {
+    std::string u(unite);
+    while (!u.empty() && u.front() == ' ')
+        u.erase(0, 1);
+    while (!u.empty() && u.back() == ' ')
+        u.pop_back();
+    const bool mot = u.size() > 2 && u.back() == 's' && std::all_of(u.begin(), u.end(), [](char c) {
+                         return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0xC0;
+                     });
+    if (!mot) return {"cube", "cubes"};
+    return {u.substr(0, u.size() - 1), u};
+}
+} // namespace
+
+AideVolume aidevolume(std::string_view normalisee, int couche, std::string_view unite,
+                      bool methode) {
+    const auto [un, plusieurs] = nomscompte(unite);
+    const std::string ajouter = "Additionne les " + plusieurs + cp1252("&de[toutes]les couches.");
     AideVolume a;
     a.couche = std::clamp(couche, 0, 5);
     if (a.couche >= 5) {
         a.texte1 = ajouter;
+        return a;
+    }
+    // A single layer: its count would be the whole answer, so the first hint
+    // says how to count it.
+    const bool seule =
+        normalisee.size() >= 25 &&
+        normalisee.substr(std::min<size_t>(25, normalisee.size())).find('1') == std::string::npos;
+    if (methode && a.couche == 0 && seule) {
+        a.methode = true;
+        a.texte1 = "Compte les " + plusieurs + cp1252(" d'une rangée,&puis compte les rangées.");
         return a;
     }
     const std::string_view couchetexte =
@@ -52,13 +81,13 @@ AideVolume aidevolume(std::string_view normalisee, int couche, std::string_view 
     }
     static const char* const ordinaux[] = {"première", "deuxième", "troisième", "quatrième",
                                            "cinquième"};
-    std::string nom = n == 1 ? " cube." : " cubes.";
+    std::string nom = " " + (n == 1 ? un : plusieurs) + ".";
     if (!unite.empty() && unite.back() == '\xB3') nom = " " + std::string(unite) + ".";
     const std::string nombre = " " + std::to_string(n);
     a.nombre = n;
     a.nombretexte = nombre.substr(nombre.size() - 2);
     a.texte1 =
-        cp1252(std::string("La[") + ordinaux[a.couche - 1] + "]rangée&contient") + nombre + nom;
+        cp1252(std::string("La[") + ordinaux[a.couche - 1] + "]couche&contient") + nombre + nom;
     a.texte2 = a.texte1;
     return a;
 }

@@ -42,5 +42,11 @@ struct AideVolume {
     // help asks to add the layers.
     int nombre = -1;
     std::string nombretexte; // its last two characters, as printed beside the stack
+    bool methode = false;    // the hint says how to count, without a number
 };
-AideVolume aidevolume(std::string_view normalisee, int couche, std::string_view unite);
+// The hint of the next layer (couche 0..5 counted so far), naming what is
+// counted after the unit (boîtes, caisses, dés; cubes otherwise). methode:
+// a stack of one layer first gets how to count it, not its count (which is
+// the whole answer).
+AideVolume aidevolume(std::string_view normalisee, int couche, std::string_view unite,
+                      bool methode = false);

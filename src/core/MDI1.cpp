@@ -189,6 +189,20 @@ void terminer() {
     finprogramme();
 }
 
+void arreterlecon() {
+    if (message(cp1252("Veux-tu arrêter cette leçon ?"), etat.titre,
+                boutonsouinon | iconequestion) != reponseoui)
+        return;
+    // The lesson is left where it stands: the pupil's queue still holds it,
+    // and he starts it again at his next identification.
+    if (fichieraecrire()) sauvereleve(etat.fichiereleve);
+    bilansession();
+    nouvellesession();
+    initialiseretat();
+    ouvrirecran("Feuille1");
+    arranger();
+}
+
 void arretsysteme() {
     if (fichieraecrire()) enregistrereleve(etat.fichiereleve);
     if (etat.affichagechange) resolution(etat.largeurecran, etat.hauteurecran);

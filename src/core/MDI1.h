@@ -44,3 +44,8 @@ void detruirefenetreprincipale();
 // Opens a screen through the registry inside the main window, and shows the
 // main window.
 void ouvrirdansprincipale(const char* nom);
+
+// The door of the player: after the pupil's yes to "Veux-tu arrêter cette
+// leçon ?", his file is saved, the day's summary shown and the identification
+// card opened for the next pupil; the program goes on.
+void arreterlecon();

@@ -93,13 +93,15 @@ void messageaide() {
     } else if (etat.typeaide == 2) {
         largeur = 150.0 * static_cast<double>(etat.chaines[1].size()) + 1200;
         hauteur = 600;
-        double x = 4400, y = 4270;
+        // Beside the thermometer, never over its tube or bulb (4650 to 4950):
+        // under the line of the message zone beside the pad's calculations,
+        // above it beside an answer line.
+        double x = 4960, y = 4640;
         if (etat.etatactivite != 0) {
-            x = etat.aideaffichee == 2   ? 4900
-                : etat.aideaffichee == 1 ? 4700 - largeur
-                                         : 4800 - largeur / 2;
-            y = 4100;
+            if (etat.aideaffichee == 1) x = 4640 - largeur;
+            y = 4600 - hauteur - 10;
         }
+        if (x >= 4960) x = std::max(4960.0, std::min(x, 8700 - largeur));
         d->placer(x, y, largeur, hauteur);
         d->effacer();
         d->boitepleine(30 * e, 30 * e, (largeur - 70) * e, (hauteur - 70) * e, rouge);

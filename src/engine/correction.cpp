@@ -122,6 +122,48 @@ ValeurMembre valeurmembre(const std::string& haut, const std::string& bas) {
     return v;
 }
 
+std::string raisonillisible(const std::string& haut, const std::string& bas) {
+    for (const std::string& rangee : {avantinterrogation(haut), avantinterrogation(bas)}) {
+        const std::string r = sansaucunblanc(rangee);
+        // Each number: its digits and commas (a "." is typed as ",").
+        for (size_t i = 0; i < r.size();) {
+            const auto chiffre = [](char c) {
+                return (c >= '0' && c <= '9') || c == ',' || c == '.';
+            };
+            if (!chiffre(r[i])) {
+                ++i;
+                continue;
+            }
+            size_t fin = i;
+            while (fin < r.size() && chiffre(r[fin]))
+                ++fin;
+            const std::string n = r.substr(i, fin - i);
+            const auto virgules =
+                std::count_if(n.begin(), n.end(), [](char c) { return c == ',' || c == '.'; });
+            if (virgules > 1) return cp1252("Un nombre ne peut pas avoir deux virgules.");
+            if (virgules == 1 && n.size() == 1)
+                return cp1252("Il manque les chiffres autour de la virgule.");
+            if (n.front() == ',' || n.front() == '.')
+                return cp1252("Il manque un chiffre avant la virgule.");
+            if (n.back() == ',' || n.back() == '.')
+                return cp1252("Il manque un chiffre après la virgule.");
+            i = fin;
+        }
+        if (std::count(r.begin(), r.end(), '(') != std::count(r.begin(), r.end(), ')'))
+            return cp1252("Il manque une parenthèse.");
+        if (!r.empty() && std::string("+-*/=").find(r.back()) != std::string::npos)
+            return cp1252("Il manque un nombre après le signe.");
+    }
+    return {};
+}
+
+bool nombreseul(const std::string& haut, const std::string& bas) {
+    const std::string h = sansaucunblanc(avantinterrogation(haut));
+    if (!sansaucunblanc(avantinterrogation(bas)).empty() || h.empty()) return false;
+    return h.find_first_not_of("0123456789,.") == std::string::npos &&
+           h.find_first_of("0123456789") != std::string::npos;
+}
+
 bool reponsescorrespondent(const std::string& haut, const std::string& bas,
                            const std::string& attendu, bool gauchenulle) {
     const std::string u = avantinterrogation(haut), l = avantinterrogation(bas);
@@ -271,6 +313,12 @@ Notation noteapresitem(int16_t note, float penalite, int16_t pointsitem, int16_t
 
 std::string motdegre(int16_t points) {
     return cp1252(points == 1 || points == -1 ? "degré" : "degrés");
+}
+
+TextePastille textepastille(int16_t points, bool angles) {
+    const int16_t n = std::max<int16_t>(points, 0);
+    return {str(static_cast<long>(n)),
+            angles ? std::string(n == 1 ? "point" : "points") : motdegre(n)};
 }
 
 char caractereetat(int16_t note) {

@@ -42,6 +42,16 @@ bool reponsescorrespondent(const std::string& haut, const std::string& bas,
 // 9): the pupil is told to write the number alone rather than counted wrong.
 bool uniteentrop(const std::string& haut, const std::string& bas, const std::string& attendu);
 
+// Why a typed answer (upper and lower rows, each ending at its first "?")
+// cannot be read as the pupil meant it: a number with two commas or a comma
+// without digits on one side, a sign with nothing after it, a missing
+// parenthesis. Empty when it can be read. Windows-1252.
+std::string raisonillisible(const std::string& haut, const std::string& bas);
+
+// The rows hold a number alone, with no operation to work out (the pupil
+// wrote his answer on the calculation pad).
+bool nombreseul(const std::string& haut, const std::string& bas);
+
 // A typed numeric answer against the expected number (decimal "," or ".").
 // serree: the answer line holds "-2[", only the exact value is right.
 enum class Jugement { juste, presque, faux };
@@ -79,6 +89,13 @@ Notation noteapresitem(int16_t note, float penalite, int16_t pointsitem, int16_t
 
 // The word under a worth on the badge: "degré" for 1 and -1, "degrés" otherwise.
 std::string motdegre(int16_t points);
+// What the badge shows for a worth: never a negative number (a loss is seen on
+// the thermometer), and beside an answer in degrees of angle (angles true)
+// "point" or "points", which no pupil takes for an angle.
+struct TextePastille {
+    std::string nombre, mot;
+};
+TextePastille textepastille(int16_t points, bool angles);
 
 // The status character of a mark (code 48 + mark).
 char caractereetat(int16_t note);

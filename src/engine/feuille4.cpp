@@ -100,8 +100,8 @@ Feuille4::Feuille4()
     Shape1.remplissage(rouge);
     Shape1.bordure(rouge, 0);
     Shape1.visible(false);
-    Shape2.remplissage(blanc);
-    Shape2.bordure(blanc, 0);
+    Shape2.remplissage(noir); // black: seen on the grey screen at every scale
+    Shape2.bordure(noir, 0);
     Shape2.placer(0, 0, 30, 240);
     Shape2.visible(false);
     for (auto& s : Shape3) {
@@ -212,6 +212,7 @@ void Feuille4::presenteritem(int16_t mode) {
         j.boutonsactifs = "000";
         etat.typeaide = 0;
         j.elementclignotant = 0;
+        j.attendumontre = false;
         j.nombreetapes = 0;
         j.typecalcul = 0;
         jeuclavier = 0;

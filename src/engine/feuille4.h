@@ -54,6 +54,11 @@ class Feuille4 : public Ecran {
     // typed "=" must be written as text (the rows hold letters).
     bool findecalcul(bool entree);
     void toucheactivite(int code);
+    // "Fin de tous les calculs": the answer line.
+    void fincalculs();
+    // The line under the pad that says how to reach the answer line; red when
+    // the pupil has just missed it.
+    void conseilcalculs(bool rouge);
 };
 
 // The open player's procedures, for the other engine procedures and the activities.

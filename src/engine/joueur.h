@@ -60,6 +60,8 @@ struct Joueur {
     std::string boutonsactifs = "000";
     std::string touchesactives = "00000000";
     int16_t elementclignotant = 0;
+    bool attendumontre = false; // the expected answer was shown in the help window
+
     std::string caracterespermis;
     int16_t itemavantdernier = 0;
     // Picture numbers or grid positions read from démarche 1 (entries 1..20).

@@ -1,16 +1,19 @@
 // Answer entry on the player: keys, arrows, mouse, cursor, calculation pad,
 // drawn action buttons and keypad.
 #include "engine/saisie.h"
+#include "core/MDI1.h"
 #include "core/etat.h"
 #include "core/principal.h"
 #include "engine/activites.h"
 #include "engine/balisage.h"
+#include "engine/correction.h"
 #include "engine/evaluateur.h"
 #include "engine/feuille4.h"
 #include "engine/joueur.h"
 #include "engine/rendu.h"
 #include "engine/verification.h"
 #include "platform/messages.h"
+#include "platform/temps.h"
 #include "platform/texte.h"
 
 #include <algorithm>
@@ -141,6 +144,7 @@ void Feuille4::ouvrircalculs() {
         etat.lignestexte[1] = etat.pointsinterrogation;
         affbouton();
         boutons(false, false, true);
+        conseilcalculs(false);
     }
     j.lignecurseur = 0;
     j.colonnecurseur = 0;
@@ -237,6 +241,41 @@ void Feuille4::clavier(int jeu) {
     }
 }
 
+namespace {
+bool boutonmontre(int b) {
+    const std::string& a = joueur().boutonsactifs;
+    return a.size() > static_cast<size_t>(b) && a[static_cast<size_t>(b)] == '1';
+}
+} // namespace
+
+void Feuille4::fincalculs() {
+    Joueur& j = joueur();
+    fenetre.boitepleine(5700 * ech(), 0, 9000 * ech(), 270 * ech(), grisclair);
+    j.demande = 2;
+    presenteritem(2);
+}
+
+void Feuille4::conseilcalculs(bool enrouge) {
+    Joueur& j = joueur();
+    if (!boutonmontre(3) || etat.lignex != j.xcalculs) return;
+    const double e = ech();
+    const Police ancienne = fenetre.police();
+    fenetre.police(Police{"Arial", 10 * e, true, false});
+    // Two lines between the badge and the keypad.
+    fenetre.boitepleine(960 * e, 4620 * e, 8700 * e, 5250 * e, grisclair);
+    fenetre.encre(enrouge ? rouge : bleufonce);
+    int y = 4700;
+    for (const char* l : {"Quand tes calculs sont finis, appuie sur Entrée",
+                          "sur une ligne vide pour écrire ta réponse."}) {
+        const std::string t = cp1252(l);
+        fenetre.x = 4830 * e - fenetre.largeurtexte(t) / 2;
+        fenetre.y = y * e;
+        fenetre.imprimer(t);
+        y += 270;
+    }
+    fenetre.police(ancienne);
+}
+
 bool Feuille4::findecalcul(bool entree) {
     Joueur& j = joueur();
     const double e = ech();
@@ -246,6 +285,17 @@ bool Feuille4::findecalcul(bool entree) {
         return false;
     }
     if (rangeevide(haut)) return false;
+    // A number alone is no calculation: the pupil is shown the way to the
+    // answer line, and the pad's line is free again.
+    if (boutonmontre(3) && etat.ligney < 4601 && nombreseul(haut, etat.lignestexte[1])) {
+        conseilcalculs(true);
+        etat.lignestexte[0] = etat.pointsinterrogation;
+        etat.lignestexte[1] = etat.pointsinterrogation;
+        j.lignecurseur = 0;
+        j.colonnecurseur = 0;
+        impfrac();
+        return false;
+    }
     int16_t lettre = 0;
     contientlettre(lettre);
     if (lettre && !entree) return true;
@@ -318,6 +368,12 @@ void Feuille4::Form_touche(int k) {
             return;
         }
         if (act == 6) return;
+        // Enter on an empty line of the pad: the calculations are over.
+        if (rangeevide(etat.lignestexte[0]) && rangeevide(etat.lignestexte[1]) && j.phase != 9 &&
+            etat.lignex == j.xcalculs && boutonmontre(3)) {
+            fincalculs();
+            return;
+        }
         if (!rangeevide(etat.lignestexte[0])) {
             if (j.phase == 9 || (act != 0 && act != 2)) {
                 j.demande = 1;
@@ -446,8 +502,11 @@ void Feuille4::toucheactivite(int code) {
 void Feuille4::Form_touchebas(int code) {
     Joueur& j = joueur();
     const int16_t act = etat.etatactivite;
-    if (code != 37 && code != 38 && code != 39 && code != 40 && code != 46) return;
+    if (code != 35 && code != 36 && code != 37 && code != 38 && code != 39 && code != 40 &&
+        code != 46)
+        return;
     if (continuerattend(*this)) return;
+    if ((code == 35 || code == 36) && (act == 5 || act == 6 || act == 14)) return;
     if (act != 5 && act != 6 && rangeecourante().find('?') == std::string::npos)
         rangeecourante() = etat.pointsinterrogation;
     if (code != 46 && (act == 5 || act == 6 || act == 14)) return toucheactivite(code);
@@ -460,6 +519,13 @@ void Feuille4::Form_touchebas(int code) {
     const bool fleches = j.modesaisie >= -1 && (j.phase != 9 || (j.unite.empty() && act != 0)) &&
                          (j.typecalcul > 2 || (etat.lignex == j.xcalculs && etat.ligney < 4600));
     switch (code) {
+    case 35: // End: after the row's last character
+        j.colonnecurseur = static_cast<int16_t>(
+            std::min<int>(longueurrangee(r), std::max<int>(0, j.longueurmax - 1)));
+        break;
+    case 36: // Home
+        j.colonnecurseur = 0;
+        break;
     case 39:
         if (car(j.colonnecurseur) != '?' && j.colonnecurseur < j.longueurmax - 1) {
             ++j.colonnecurseur;
@@ -527,16 +593,16 @@ void Feuille4::Form_sourisbas(double xt, double yt) {
             if (dans(y, 3910, 4210)) {
                 Form_touche(13);
             } else if (dans(y, 4270, 4570) && montre(3)) {
-                fenetre.boitepleine(5700 * e, 0, 9000 * e, 270 * e, grisclair);
-                j.demande = 2;
-                presenteritem(2);
+                fincalculs();
             }
         }
         return;
     }
     if (x < 8730) {
         if (dans(x, 100, 955) && dans(y, 5520, 6495)) {
-            terminer();
+            // Not in the middle of an animation or a hint, which go on
+            // drawing on the player once their pause is over.
+            if (!pauseencours()) arreterlecon();
             return;
         }
         if (dans(y, 5930, 6250)) {

@@ -2,6 +2,7 @@
 #include "engine/verification.h"
 
 #include "core/etat.h"
+#include "core/principal.h"
 #include "engine/activites.h"
 #include "engine/balisage.h"
 #include "engine/correction.h"
@@ -12,6 +13,7 @@
 #include "engine/saisie.h"
 #include "platform/temps.h"
 #include "platform/texte.h"
+#include "report/comptes.h"
 #include "students/eleve.h"
 
 #include <algorithm>
@@ -70,32 +72,64 @@ void aider() {
     presenteritem(1);
 }
 
-// The expected text in the help window; the pupil's rows stay for him to correct.
-void montrerattendue(const std::string& attendu, const std::string& haut, const std::string& bas) {
+// A red line under the answer line that tells the pupil what to do; the one
+// before it goes.
+void direlignereponse(const std::string& texte) {
+    Joueur& j = joueur();
+    Surface* f = j.feuille;
+    if (!f) return;
+    const double e = ech();
+    f->boitepleine(960 * e, 5340 * e, 8700 * e, 5700 * e, j.fondfeuille);
+    police(10);
+    f->encre(rouge);
+    f->x = 1500 * e;
+    f->y = 5400 * e;
+    f->imprimer(texte);
+}
+
+// The answer line is emptied for a new answer: what the pupil typed goes from
+// the screen, and the cursor waits at the start of the empty line.
+void viderlignereponse() {
+    Joueur& j = joueur();
+    etat.lignestexte[0] = etat.pointsinterrogation;
+    etat.lignestexte[1] = etat.pointsinterrogation;
+    j.lignecurseur = 0;
+    j.colonnecurseur = 0;
+    if (j.phase != 9 || !j.feuille) return;
+    const int16_t cible = etat.cibletexte;
+    etat.cibletexte = 99;
+    impfrac();
+    etat.cibletexte = cible;
+}
+
+// The expected text in the help window, for the pupil to type on the emptied
+// answer line; when it was shown already, he is told to copy it.
+void montrerattendue(const std::string& attendu) {
     Joueur& j = joueur();
     size_t et = attendu.find('&');
     etat.chaines[1] = attendu.substr(0, et);
     etat.chaines[2] = et == std::string::npos ? "" : attendu.substr(et + 1);
     afficheroperation();
     pastille();
-    etat.lignestexte[0] = haut;
-    etat.lignestexte[1] = bas;
-    j.lignecurseur = 0;
-    j.colonnecurseur = 0;
+    if (j.attendumontre) direlignereponse(cp1252("Recopie ce qui est écrit dans le cadre rouge."));
+    j.attendumontre = true;
+    viderlignereponse();
     if (etat.etatactivite != 14) curseur();
 }
 
 // The right number with a unit where only the number is asked for: the pupil
-// is told so and answers again, at no cost; his rows stay for him to correct.
-void sansunite(const std::string& haut, const std::string& bas) {
+// is told so and answers again, at no cost, on the emptied line.
+void sansunite() {
+    direlignereponse(cp1252("Écris seulement le nombre, sans l'unité."));
+    viderlignereponse();
+    curseur();
+}
+
+// An answer that cannot be read is not judged: the pupil is told why, and his
+// rows stay with the cursor after them, for him to mend.
+void illisible(const std::string& raison, const std::string& haut, const std::string& bas) {
     Joueur& j = joueur();
-    police(10);
-    if (Surface* f = j.feuille) {
-        f->encre(rouge);
-        f->x = 1500 * ech();
-        f->y = 5400 * ech();
-        f->imprimer(cp1252("Écris seulement le nombre, sans l'unité."));
-    }
+    direlignereponse(raison);
     etat.lignestexte[0] = haut;
     etat.lignestexte[1] = bas;
     j.lignecurseur = 0;
@@ -195,7 +229,24 @@ void findelecon() {
         etat.resultatsitems[k] = 0;
     j.etape = 0;
     effacermessages();
-    if (Surface* f = j.feuille) {
+    if (Surface* f = j.feuille; f && !estreussie(c, etat.critere)) {
+        // A lesson not passed: its mark is kept, and the pupil is told what
+        // comes next rather than how badly it went.
+        f->boitepleine(0, 4740 * e, 1000 * e, 5440 * e, j.fondfeuille);
+        f->police(Police{"Arial", 12 * e, true, false});
+        const std::string l1 = cp1252("Cette leçon n'est pas encore réussie."),
+                          l2 = cp1252(
+                              "Tu pourras la reprendre ; demande de l'aide à ton enseignant.");
+        f->encre(bleufonce);
+        f->x = 4800 * e - f->largeurtexte(l1) / 2;
+        f->y = 4850 * e;
+        f->imprimer(l1);
+        f->encre(rouge);
+        f->x = 4800 * e - f->largeurtexte(l2) / 2;
+        f->y = 5250 * e;
+        f->imprimer(l2);
+        police(10);
+    } else if (Surface* f = j.feuille) {
         f->boitepleine(0, 4740 * e, 1000 * e, 5440 * e, j.fondfeuille);
         f->police(Police{"Arial", 14 * e, true, false});
         const std::string a = cp1252("Tu as compris "), w = appreciation(etat.note),
@@ -215,6 +266,8 @@ void findelecon() {
     // The finished lesson is kept at once: a session ended by the system
     // before "Quitter" loses nothing.
     if (!etat.fichiereleve.empty() && etat.sauverfichier) sauvereleve(etat.fichiereleve);
+    // The lesson total in the menu bar counts this lesson at once.
+    affichertotal();
     montrercontinuer();
 }
 
@@ -281,8 +334,12 @@ void pastille() {
     const Police ancienne = f->police();
     f->police(Police{"Arial", 10 * e, true, false});
     f->encre(blanc);
-    const std::string n = str(static_cast<long>(j.pointsitem));
-    const std::string d = motdegre(j.pointsitem);
+    // Beside an angle in degrees the badge counts points.
+    const bool angles = (j.codelecon >= 701 && j.codelecon <= 799) ||
+                        j.unite.find(signedegre) != std::string::npos ||
+                        j.unite.find("degr") != std::string::npos ||
+                        j.reponseattendue.find(signedegre) != std::string::npos;
+    const auto [n, d] = textepastille(j.pointsitem, angles);
     f->x = 505 * e - f->largeurtexte(n) / 2;
     f->y = 4800 * e;
     f->imprimer(n);
@@ -379,21 +436,29 @@ void verifier(int16_t mode) {
                 etat.leconcourante == 247 && genre == 1 &&
                 (haut.empty() || j.reponseattendue.empty() || haut[0] != j.reponseattendue[0]);
             if (reponsescorrespondent(haut, bas, attendu, gauchenulle)) return juste();
-            if (uniteentrop(haut, bas, attendu)) return sansunite(haut, bas);
+            if (uniteentrop(haut, bas, attendu)) return sansunite();
+        }
+        if (const std::string r = raisonillisible(haut, bas); !r.empty())
+            return illisible(r, haut, bas);
+        // A measured problem (the wheel) gives a hint before its answer.
+        if (genre == 9 && j.etape < 99 && j.codelecon >= 301 && j.codelecon <= 700) {
+            j.pointsitem = apreserreur(j.pointsitem);
+            pastille();
+            return aider();
         }
         switch (genre) {
         case 1:
         case 3:
         case 9:
             perteentiere();
-            return montrerattendue(attendu, haut, bas);
+            return montrerattendue(attendu);
         case 4:
             if (j.etape < 99) {
                 pastille();
                 return aider();
             }
             perteentiere();
-            return montrerattendue(attendu, haut, bas);
+            return montrerattendue(attendu);
         case 7:
         case 8:
             j.pointsitem =
@@ -402,13 +467,17 @@ void verifier(int16_t mode) {
                 pastille();
                 return aider();
             }
-            return montrerattendue(attendu, haut, bas);
+            return montrerattendue(attendu);
         default:
             return faux();
         }
     }
 
     // A number after calculations.
+    if (const std::string r = raisonillisible(haut, bas);
+        !r.empty() && j.phase == 9 &&
+        jugernumerique(j.reponseattendue, haut, false) == Jugement::faux)
+        return illisible(r, haut, bas);
     const bool serree = etat.reponses[itemactuel()].find("-2[") != std::string::npos;
     switch (jugernumerique(j.reponseattendue, haut, serree)) {
     case Jugement::juste:

@@ -17,14 +17,24 @@ std::string datedujour() {
     return QDate::currentDate().toString("dd/MM/yyyy").toStdString();
 }
 
+namespace {
+int pausesouvertes = 0;
+}
+
 void pause(double secondes) {
+    ++pausesouvertes;
     if (instantanees || secondes <= 0) {
         QEventLoop().processEvents();
-        return;
+    } else {
+        QEventLoop boucle;
+        QTimer::singleShot(static_cast<int>(secondes * 1000), &boucle, &QEventLoop::quit);
+        boucle.exec();
     }
-    QEventLoop boucle;
-    QTimer::singleShot(static_cast<int>(secondes * 1000), &boucle, &QEventLoop::quit);
-    boucle.exec();
+    --pausesouvertes;
+}
+
+bool pauseencours() {
+    return pausesouvertes > 0;
 }
 
 void pausesinstantanees(bool oui) {

@@ -39,5 +39,5 @@ void bilansession() {
     // must not show the same summary again.
     etat.leconsterminees = 0;
     etat.totalnotes = 0;
-    if (!texte.empty()) message(texte, "BILAN", iconeattention);
+    if (!texte.empty()) message(texte, "BILAN", iconeinformation);
 }

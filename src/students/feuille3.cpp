@@ -277,6 +277,11 @@ void Feuille3::Minuterie1_tick() {
     }
 }
 
+// The lesson list of theme x (0..8) of the menu being chosen from.
+std::string Feuille3::listetheme(int x) const {
+    return etat.listesmenu[static_cast<size_t>(10 * std::clamp<int>(etat.typeaide, 0, 8) + x + 1)];
+}
+
 void Feuille3::Command1_clic(int x) {
     const int h = 138 - 10 * etat.critere;
     for (int n = 0; n <= nombretuiles; ++n) {
@@ -284,9 +289,9 @@ void Feuille3::Command1_clic(int x) {
         Etiquette2[n].texte("");
     }
     tuiles = 0;
-    choisies.fill(false);
-    const std::vector<int> lecons =
-        leconstheme(etat.listesmenu[10 * std::clamp<int>(etat.typeaide, 0, 8) + x + 1]);
+    themecourant = std::clamp(x, 0, 8);
+    choisies = choixthemes[static_cast<size_t>(themecourant)];
+    const std::vector<int> lecons = leconstheme(listetheme(themecourant));
     if (lecons.empty()) return;
     const double bas = decalagetuiles(static_cast<int>(lecons.size()));
     for (int L : lecons) {
@@ -294,7 +299,7 @@ void Feuille3::Command1_clic(int x) {
         Etiquette& t = Etiquette2[n];
         numeros[n] = L;
         t.texte(std::to_string(L));
-        t.couleurfond(couleurtuile);
+        t.couleurfond(choisies[n] ? couleurchoisie : couleurtuile);
         const char statut =
             static_cast<size_t>(L) <= etat.etatlecons.size() ? etat.etatlecons[L - 1] : '#';
         Couleur encre = jaune;
@@ -314,8 +319,12 @@ void Feuille3::Command1_clic(int x) {
 }
 
 void Feuille3::Etiquette2_sourisbas(int n) {
-    if (n >= tuiles) return;
+    if (n >= tuiles || themecourant < 0) return;
     choisies[n] = !choisies[n];
+    choixthemes[static_cast<size_t>(themecourant)] = choisies;
+    if (choisies[n] &&
+        std::find(ordrethemes.begin(), ordrethemes.end(), themecourant) == ordrethemes.end())
+        ordrethemes.push_back(themecourant);
     Etiquette2[n].couleurfond(choisies[n] ? couleurchoisie : couleurtuile);
 }
 
@@ -323,8 +332,11 @@ void Feuille3::validerchoix() {
     etat.filelecons.clear();
     etat.erreurfichier = 0;
     etat.positionfile = 0;
-    for (int n = 0; n < tuiles; ++n)
-        if (choisies[n]) etat.filelecons += troischiffres(numeros[n]);
+    for (int t : ordrethemes) {
+        const std::vector<int> lecons = leconstheme(listetheme(t));
+        for (size_t n = 0; n < lecons.size(); ++n)
+            if (choixthemes[static_cast<size_t>(t)][n]) etat.filelecons += troischiffres(lecons[n]);
+    }
     const long premier = etat.filelecons.empty() ? 0 : valeurentete(etat.filelecons.substr(0, 3));
     if (premier <= 0) {
         etat.erreurfichier = 2;

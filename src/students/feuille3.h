@@ -52,8 +52,15 @@ class Feuille3 : public Ecran {
     int tuiles = 0;
     std::array<int, nombretuiles + 1> numeros{};
     std::array<bool, nombretuiles + 1> choisies{};
+    // The selections of every theme of the menu, kept when another theme is
+    // opened, and the themes in the order the pupil first selected in them:
+    // "Continue" plays them in that order, each in tile order.
+    std::array<std::array<bool, nombretuiles + 1>, 9> choixthemes{};
+    std::vector<int> ordrethemes;
+    int themecourant = -1;
 
   private:
+    std::string listetheme(int x) const;
     void dessinerimages();
     double largeurdesign(const std::string& texte, double taille, bool gras);
     bool charge = false;

@@ -184,6 +184,50 @@ TEST_P(Grille4, UnTableauRempliControleAvecDeuxFautesPuisCorrige) {
     EXPECT_EQ(j.pointsitem, 50);
 }
 
+// After a check the first wrong cell is selected: the number typed replaces
+// it (not 01 for 0 then 1), shown white on dark blue until then; Enter goes
+// along the row and, on the last cell, checks the table.
+TEST_P(Grille4, LaCaseACorrigerSeRemplaceEtEntreeSurLaDerniereControle) {
+    Feuille4& f = ouvrir(tableaunombres);
+    Joueur& j = joueur();
+    taper(f, "3");
+    touche(f, Qt::Key_Return);
+    EXPECT_EQ(j.lignecurseur, 2); // along the row
+    taper(f, "4");
+    touche(f, Qt::Key_Return);
+    taper(f, "0"); // 5 expected
+    touche(f, Qt::Key_Return);
+    for (const char* n : {"3", "4"}) {
+        taper(f, n);
+        touche(f, Qt::Key_Return);
+    }
+    taper(f, "12");
+    ASSERT_EQ(j.lignecurseur, 1); // two digits moved on past the last cell
+    touche(f, Qt::Key_Left);      // back to the last cell
+    ASSERT_EQ(j.lignecurseur, 6);
+    touche(f, Qt::Key_Return); // Enter on the last cell: the check
+    EXPECT_EQ(j.pointsitem, 40);
+    ASSERT_EQ(j.lignecurseur, 3);
+    // The wrong 0 is selected: white on dark blue, the caret after it.
+    EXPECT_GT(compter(f, xcase(3) - 10, ycase(3), xcase(3) + 150, ycase(3) + 200, bleufonce), 20);
+    EXPECT_GT(compter(f, xcase(3), ycase(3), xcase(3) + 150, ycase(3) + 200, blanc), 5);
+    EXPECT_GT(f.Shape2.gauche(), xcase(3) + 30);
+    taper(f, "5");
+    EXPECT_EQ(sansblancs(etat.termes[3]), "5");
+    EXPECT_EQ(compter(f, xcase(3) - 10, ycase(3), xcase(3) + 150, ycase(3) + 200, bleufonce), 0);
+    // Down into a filled cell selects it too: 12 becomes 13 by typing 13.
+    touche(f, Qt::Key_Down);
+    ASSERT_EQ(j.lignecurseur, 6);
+    taper(f, "1");
+    EXPECT_EQ(sansblancs(etat.termes[6]), "1");
+    taper(f, "2");
+    EXPECT_EQ(sansblancs(etat.termes[6]), "12");
+    touche(f, Qt::Key_Left);
+    touche(f, Qt::Key_Return);
+    EXPECT_EQ(etat.progression, 40);
+    EXPECT_EQ(etat.itemcourant, 2);
+}
+
 TEST_P(Grille4, UnTableauOuiNonSeRemplitAuClavierEtALaSouris) {
     Feuille4& f = ouvrir({{"Pour chaque figure, écris Oui ou Non", "(tape o ou n)."},
                           {"", "Quatre angles&droits ?"},

@@ -37,9 +37,11 @@ TEST(GrilleTableau, LesFlechesEtEntreeDeplacentLaCaseEtLeCurseur) {
         // Down from the bottom row: the top of the next column.
         {4, false, 11, 2, 40, 3, 1},
         {4, false, 1, 2, 40, 4, 1},
-        // Enter is the down arrow.
+        // Enter goes along the row, as typing does (the last cell checks the
+        // table before it comes here).
         {3, false, 9, 1, 13, 1, 1},
-        {3, false, 2, 2, 13, 5, 1},
+        {3, false, 2, 2, 13, 3, 1},
+        {3, false, 3, 1, 13, 4, 1},
         // Left: from caret 1 to the previous cell (cell 1 to the last one).
         {4, false, 1, 1, 37, 12, 1},
         {4, false, 5, 1, 37, 4, 1},
@@ -126,6 +128,49 @@ TEST(GrilleTableau, UnChiffreTapeDevantUnNombreLePousseEtGardeDeuxChiffres) {
     std::string c = "12     ";
     tapercellule(t, c, '3');
     EXPECT_EQ(textecellule(c, false), "31");
+}
+
+// A selected cell (reached by Up, Down, Enter or a click, or the first wrong
+// one after a check) is replaced by what is typed, and emptied by Backspace
+// or Delete; Left and Right leave the selection for the caret.
+TEST(GrilleTableau, UneCaseSelectionneeEstRemplaceeParCeQuiEstTape) {
+    const struct {
+        const char* avant;
+        bool ouinon;
+        char touche; // a character, '\b' Backspace, 'D' Delete
+        const char* apres;
+    } cas[] = {
+        {"6      ", false, '5', "5"}, {"15     ", false, '1', "1"},  {"12     ", false, '\b', ""},
+        {"12     ", false, 'D', ""},  {"1      ", true, 'n', "Non"}, {"0      ", true, 'D', ""},
+    };
+    for (const auto& c : cas) {
+        Tableau t;
+        t.ouinon = c.ouinon;
+        t.selection = true;
+        std::string cellule = c.avant;
+        if (c.touche == 'D')
+            supprimercellule(t, cellule);
+        else if (c.touche == '\b')
+            EXPECT_TRUE(effacercellule(t, cellule));
+        else
+            EXPECT_TRUE(tapercellule(t, cellule, c.touche));
+        apresimpression(t);
+        EXPECT_EQ(textecellule(cellule, c.ouinon), c.apres) << c.avant << " " << c.touche;
+        EXPECT_FALSE(t.selection);
+        EXPECT_EQ(t.curseur, c.apres[0] && !c.ouinon && c.touche != '\b' ? 2 : 1) << c.avant;
+    }
+    // Reaching a cell selects it; moving through its text does not.
+    Tableau t;
+    for (int code : {40, 38, 13}) {
+        t.selection = false;
+        touchetableau(t, code);
+        EXPECT_TRUE(t.selection) << code;
+    }
+    for (int code : {37, 39}) {
+        t.selection = true;
+        touchetableau(t, code);
+        EXPECT_FALSE(t.selection) << code;
+    }
 }
 
 TEST(GrilleTableau, OEtNEcriventOuiEtNon) {

@@ -8,6 +8,7 @@
 #include "core/MDI1.h"
 #include "core/etat.h"
 #include "core/registre.h"
+#include "engine/balisage.h"
 #include "engine/feuille4.h"
 #include "engine/joueur.h"
 #include "engine/lecons.h"
@@ -66,6 +67,43 @@ TEST_P(Roue4, LaRoueFaitUnTourEtAvanceDeSaCirconference) {
     // Within 0,19 of the circumference is right.
     taper(f, dixiemes(c + 1) + "\r");
     EXPECT_EQ(etat.progression, 35);
+}
+
+// A first wrong circumference (69 for 6,9) brings a hint on the comma, at the
+// cost of a hint; only a second one shows the answer to copy.
+TEST_P(Roue4, UnePremiereCirconferenceFausseAmeneUnConseil) {
+    Feuille4& f = ouvrir(182);
+    Joueur& j = joueur();
+    const int c = circonferencedixiemes(j.angle);
+    f.Commande1_clic();
+    ASSERT_EQ(j.phase, 9);
+    taper(f, std::to_string(c) + "\r"); // the comma forgotten
+    EXPECT_EQ(j.pointsitem, 10);
+    EXPECT_EQ(etat.typeaide, 1); // a hint, not the answer
+    EXPECT_NE(j.textesetapes[1].find("virgule"), std::string::npos);
+    EXPECT_EQ(etat.progression, 0);
+    EXPECT_EQ(j.phase, 9);
+    EXPECT_TRUE(rangeevide(etat.lignestexte[0]));
+    taper(f, std::to_string(c) + "\r");
+    EXPECT_EQ(etat.typeaide, 2); // "Écris : ..."
+    EXPECT_EQ(etat.chaines[1], dixiemes(c));
+    taper(f, dixiemes(c) + "\r");
+    EXPECT_FALSE(j.attendumontre); // the next item
+}
+
+TEST(Roue, LeConseilRepondACeQuiEstTape) {
+    const struct {
+        const char* tape;
+        const char* attendu;
+        bool virgule;
+    } cas[] = {{"69", "6,9", true},
+               {"70", "6,9", true},
+               {"50", "5,0", true},
+               {"12", "6,9", false},
+               {"6,2", "6,9", false}};
+    for (const auto& k : cas)
+        EXPECT_EQ(conseilroue(k.tape, k.attendu).find("virgule") != std::string::npos, k.virgule)
+            << k.tape;
 }
 
 TEST_P(Roue4, UneLeconDuRapportJusquACentPuisPi) {

@@ -175,7 +175,7 @@ TEST_P(Volume4, AideCoucheParCoucheApresLesReponsesFausses) {
     };
     EXPECT_EQ(rouges(1), 0);
     taper(f, "3\r");
-    EXPECT_EQ(j.textesetapes[1], cp1252("La[première]rangée&contient 9 cm³."));
+    EXPECT_EQ(j.textesetapes[1], cp1252("La[première]couche&contient 9 cm³."));
     EXPECT_EQ(etat.chaines[5], cp1252("contient 9 cm³."));
     // The help window at the left, clear of the stack.
     EXPECT_EQ(etat.aideaffichee, 2);
@@ -187,10 +187,10 @@ TEST_P(Volume4, AideCoucheParCoucheApresLesReponsesFausses) {
     EXPECT_EQ(couchevolume(), 1);
     EXPECT_GT(rouges(1), 0);
     taper(f, "3\r");
-    EXPECT_EQ(j.textesetapes[1], cp1252("La[deuxième]rangée&contient 4 cm³."));
+    EXPECT_EQ(j.textesetapes[1], cp1252("La[deuxième]couche&contient 4 cm³."));
     EXPECT_GT(rouges(2), 0);
     taper(f, "3\r");
-    EXPECT_EQ(j.textesetapes[1], cp1252("Additionne les cubes&de[toutes]les rangées."));
+    EXPECT_EQ(j.textesetapes[1], cp1252("Additionne les cubes&de[toutes]les couches."));
     EXPECT_TRUE(j.textesetapes[2].empty());
     EXPECT_EQ(rouges(3), 0);
     // The right answer: the item is done and the next one starts with its counter at 0.
@@ -207,9 +207,9 @@ TEST_P(Volume4, DeuxiemeCoucheVideDemandeDAdditionner) {
     Joueur& j = joueur();
     EXPECT_EQ(j.reponseattendue, "3");
     taper(f, "9\r");
-    EXPECT_EQ(j.textesetapes[1], cp1252("La[première]rangée&contient 2 cubes."));
+    EXPECT_EQ(j.textesetapes[1], cp1252("La[première]couche&contient 2 cubes."));
     taper(f, "9\r");
-    EXPECT_EQ(j.textesetapes[1], cp1252("Additionne les cubes&de[toutes]les rangées."));
+    EXPECT_EQ(j.textesetapes[1], cp1252("Additionne les cubes&de[toutes]les couches."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Echelles, Volume4, ::testing::Values(1.0, 2.5));

@@ -80,7 +80,7 @@ TEST(VolumeLogique, UniteDeLaLigneDeReponse) {
 }
 
 TEST(VolumeLogique, AideCoucheParCouche) {
-    const std::string ajouter = cp1252("Additionne les cubes&de[toutes]les rangées.");
+    const std::string ajouter = cp1252("Additionne les cubes&de[toutes]les couches.");
     // 9 in the bottom layer, 1 then 12 above ("2" is a cube the help does not count).
     const std::string d =
         normaliservolume(couches({"111001110011100", "2000100000", "111111111111", "", "1"}));
@@ -91,13 +91,13 @@ TEST(VolumeLogique, AideCoucheParCouche) {
         std::string nombretexte, texte;
     };
     const Cas cas[] = {
-        {0, "", 1, 9, " 9", cp1252("La[première]rangée&contient 9 cubes.")},
-        {0, "cm\xB3", 1, 9, " 9", cp1252("La[première]rangée&contient 9 cm³.")},
-        {0, "cm", 1, 9, " 9", cp1252("La[première]rangée&contient 9 cubes.")},
-        {1, "", 2, 1, " 1", cp1252("La[deuxième]rangée&contient 1 cube.")},
-        {2, "", 3, 12, "12", cp1252("La[troisième]rangée&contient 12 cubes.")},
+        {0, "", 1, 9, " 9", cp1252("La[première]couche&contient 9 cubes.")},
+        {0, "cm\xB3", 1, 9, " 9", cp1252("La[première]couche&contient 9 cm³.")},
+        {0, "cm", 1, 9, " 9", cp1252("La[première]couche&contient 9 cubes.")},
+        {1, "", 2, 1, " 1", cp1252("La[deuxième]couche&contient 1 cube.")},
+        {2, "", 3, 12, "12", cp1252("La[troisième]couche&contient 12 cubes.")},
         {3, "", 4, -1, "", ajouter},
-        {4, "", 5, 1, " 1", cp1252("La[cinquième]rangée&contient 1 cube.")},
+        {4, "", 5, 1, " 1", cp1252("La[cinquième]couche&contient 1 cube.")},
         {5, "", 5, -1, "", ajouter},
     };
     for (const Cas& c : cas) {
@@ -113,5 +113,31 @@ TEST(VolumeLogique, AideCoucheParCouche) {
     EXPECT_EQ(aidevolume(vide2, 1, "").texte1, ajouter);
     EXPECT_EQ(aidevolume(vide2, 1, "").couche, 2);
     EXPECT_EQ(aidevolume(normaliservolume(couches({"", "2222"})), 1, "").texte1, ajouter);
+}
+// A layer is a "couche"; what is counted is named after the unit when the
+// unit names things; a stack of one layer is first told how to count, not
+// handed its count, which is the whole answer.
+TEST(VolumeLogique, AideQuiNommeCeQuOnCompteEtNeDonnePasLaReponse) {
+    const std::string une = normaliservolume(couches({"111001110011100"}));
+    const std::string deux = normaliservolume(couches({"111", "1"}));
+    const struct {
+        const std::string* pile;
+        int avant;
+        const char* unite;
+        bool methode;
+        const char* texte;
+    } cas[] = {
+        {&une, 0, "boîtes", true, "Compte les boîtes d'une rangée,&puis compte les rangées."},
+        {&une, 0, "boîtes", false, "La[première]couche&contient 9 boîtes."},
+        {&une, 1, "caisses", false, "Additionne les caisses&de[toutes]les couches."},
+        {&deux, 0, "dés", true, "La[première]couche&contient 3 dés."},
+        {&deux, 1, "dés", true, "La[deuxième]couche&contient 1 dé."},
+        {&deux, 0, " cubes", false, "La[première]couche&contient 3 cubes."},
+    };
+    for (const auto& c : cas) {
+        const AideVolume a = aidevolume(*c.pile, c.avant, cp1252(c.unite), c.methode);
+        EXPECT_EQ(a.texte1, cp1252(c.texte)) << c.unite << " " << c.avant;
+        EXPECT_EQ(a.methode, std::string(c.texte).rfind("Compte", 0) == 0) << c.texte;
+    }
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/ecran.h"
 #include "platform/evenements.h"
 #include "platform/hasard.h"
+#include "platform/messages.h"
 #include "platform/temps.h"
 #include "platform/texte.h"
 
@@ -122,17 +123,27 @@ TEST_F(Joueur4, LaLigneDeReponseNumeriqueIgnoreLesLettres) {
     EXPECT_EQ(debutrangee(etat.lignestexte[0]), "12");
 }
 
-TEST_F(Joueur4, DansUnChoixLaLettreBEstEcriteEnMajuscule) {
+// A letter typed in lower case answers a choice; a wrong one empties the
+// line for the letter shown in the help window, and other keys write nothing.
+TEST_F(Joueur4, DansUnChoixUneLettreFausseVideLaLignePourLaBonne) {
     Feuille4& f = ouvrir("20 ]03", "B");
+    Joueur& j = joueur();
     ASSERT_EQ(etat.etatactivite, 3);
-    ASSERT_EQ(joueur().phase, 9);
-    EXPECT_EQ(joueur().modesaisie, -4);
+    ASSERT_EQ(j.phase, 9);
+    EXPECT_EQ(j.modesaisie, -4);
     EXPECT_GT(compter(f, 1500, 5400, 4000, 5600, rouge),
               20); // "Répondre par une lettre (A, B ou C)."
-    taper(f, "b");
-    EXPECT_EQ(debutrangee(etat.lignestexte[0]), "B");
+    const char bonne = j.reponseattendue[0];
+    ASSERT_TRUE(bonne >= 'A' && bonne <= 'C');
+    const char fausse = bonne == 'A' ? 'b' : 'a';
+    taper(f, std::string(1, fausse));
+    EXPECT_EQ(etat.chaines[1], std::string(1, bonne));
+    EXPECT_TRUE(rangeevide(etat.lignestexte[0]));
     taper(f, "x");
-    EXPECT_EQ(debutrangee(etat.lignestexte[0]), "B");
+    EXPECT_TRUE(rangeevide(etat.lignestexte[0]));
+    const int item = etat.itemcourant;
+    taper(f, std::string(1, static_cast<char>(bonne - 'A' + 'a')));
+    EXPECT_TRUE(etat.itemcourant != item || f.Commande1.visible());
 }
 
 TEST_F(Joueur4, LaFlecheBasOuvreLaRangeeDuDenominateurEtLaFlecheHautLaReferme) {
@@ -158,12 +169,88 @@ TEST_F(Joueur4, UneUniteDeTroisCaracteresLaisseVingtEtUnCaracteres) {
     EXPECT_EQ(longueurrangee(etat.lignestexte[0]), 21);
 }
 
-TEST_F(Joueur4, UnClicSurLEmblemeTermineLeProgramme) {
+// The door asks first; on yes the pupil's file is saved, the day's summary
+// shown and the identification card opened for the next pupil: the program
+// goes on.
+TEST_F(Joueur4, LaPorteArreteLaLeconEtRevientALaFicheSansFinirLeProgramme) {
     Feuille4& f = ouvrir("A = 12 m");
+    struct Figurant : Ecran {};
+    enregistrerecran("Feuille1", [] { return std::make_unique<Figurant>(); });
+    etat.prenomeleve = "ANNE";
+    etat.nomeleve = "MARTIN";
+    etat.numerosequence = 1;
+    etat.filelecons = "012";
+    etat.fichiereleve = dossier.chemin + "ANNEMART.ABC";
+    etat.sauverfichier = 1;
+    etat.leconsterminees = 1;
+    etat.totalnotes = 80;
     bool fini = false;
     crochetfinprogramme = [&] { fini = true; };
+
+    messages.reponses.push_back(reponsenon);
     cliquer(f, 500, 6000);
-    EXPECT_TRUE(fini);
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(messages.vus[0].texte, cp1252("Veux-tu arrêter cette leçon ?"));
+    EXPECT_EQ(messages.vus[0].style, boutonsouinon | iconequestion);
+    EXPECT_TRUE(ecranouvert("Feuille4"));
+    EXPECT_EQ(etat.prenomeleve, "ANNE");
+
+    messages.reponses.push_back(reponseoui);
+    cliquer(f, 500, 6000);
+    traiterevenements();
+    EXPECT_FALSE(fini);
+    ASSERT_EQ(messages.vus.size(), 2u + 1u);
+    EXPECT_EQ(messages.vus[2].titre, "BILAN");
+    EXPECT_FALSE(dossier.lire("ANNEMART.ABC").empty());
+    EXPECT_FALSE(ecranouvert("Feuille4"));
+    EXPECT_TRUE(ecranouvert("Feuille1"));
+    EXPECT_TRUE(etat.fichiereleve.empty()); // the card waits for the next pupil
+}
+
+// Under the pad a line says how to reach the answer line; Enter on an empty
+// line of the pad goes there.
+TEST_F(Joueur4, EntreeSurUneLigneVideDeLaCalculatriceOuvreLaLigneDeReponse) {
+    Feuille4& f = ouvrir("A = 12 m");
+    EXPECT_GT(compter(f, 960, 4620, 8700, 5250, bleufonce), 50);
+    EXPECT_EQ(compter(f, 8730, 4700, 9900, 5250, bleufonce), 0); // clear of the keypad
+    taper(f, "\r");
+    EXPECT_EQ(joueur().phase, 9);
+    EXPECT_EQ(etat.ligney, 4800);
+    nettoyerprogramme();
+    Feuille4& g = ouvrir("A = 12 m");
+    taper(g, "7*4\r");
+    EXPECT_NE(joueur().phase, 9);
+    taper(g, "\r");
+    EXPECT_EQ(joueur().phase, 9);
+    // The answer line took the hint's place.
+    EXPECT_EQ(compter(g, 960, 4620, 8700, 4770, bleufonce), 0);
+}
+
+// A number alone on the pad is no calculation: no "6 = 6", the hint in red,
+// and the pad's line free again.
+TEST_F(Joueur4, UnNombreSeulSurLaCalculatriceMontreLeCheminDeLaReponse) {
+    Feuille4& f = ouvrir("A = 12 m");
+    taper(f, "6\r");
+    EXPECT_EQ(compter(f, 5300, 430, 6600, 700, bleufonce), 0);
+    EXPECT_EQ(compter(f, 5150, 430, 6600, 700, noir), 0);
+    EXPECT_GT(compter(f, 960, 4620, 8700, 5250, rouge), 50);
+    EXPECT_TRUE(rangeevide(etat.lignestexte[0]));
+    EXPECT_EQ(etat.ligney, 430);
+    taper(f, "\r");
+    EXPECT_EQ(joueur().phase, 9);
+}
+
+// Home and End move the cursor to either end of what is typed.
+TEST_F(Joueur4, DebutEtFinPlacentLeCurseurAuxBoutsDeLaReponse) {
+    Feuille4& f = ouvrir("A = 12 m");
+    cliquer(f, 7190, 4420);
+    taper(f, "123");
+    fleche(f, Qt::Key_Home);
+    EXPECT_EQ(joueur().colonnecurseur, 0);
+    fleche(f, Qt::Key_End);
+    EXPECT_EQ(joueur().colonnecurseur, 3);
+    taper(f, "4");
+    EXPECT_EQ(debutrangee(etat.lignestexte[0]), "1234");
 }
 
 TEST_F(Joueur4, LeClavierDesSignesDessineLesSignesEnBlancSurRouge) {

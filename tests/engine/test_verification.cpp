@@ -108,6 +108,46 @@ TEST(Verification, LireUnNombre) {
     EXPECT_EQ(valeurtexte(""), 0);
 }
 
+// An answer that cannot be read is told why instead of being counted wrong.
+TEST(Verification, UneReponseIllisibleDitPourquoi) {
+    const struct {
+        const char* haut;
+        const char* bas;
+        const char* raison; // empty: it can be read
+    } cas[] = {
+        {"6,9???", "???", ""},
+        {"AB = 5 cm???", "???", ""},
+        {"3/4???", "???", ""},
+        {"(2+3)*4???", "???", ""},
+        {"10 000???", "???", ""},
+        {"6,,9???", "???", "Un nombre ne peut pas avoir deux virgules."},
+        {"1,2,3???", "???", "Un nombre ne peut pas avoir deux virgules."},
+        {",???", "???", "Il manque les chiffres autour de la virgule."},
+        {",5???", "???", "Il manque un chiffre avant la virgule."},
+        {"6,???", "???", "Il manque un chiffre après la virgule."},
+        {"(2+3*4???", "???", "Il manque une parenthèse."},
+        {"12+???", "???", "Il manque un nombre après le signe."},
+        {"3???", "4,,5???", "Un nombre ne peut pas avoir deux virgules."},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(raisonillisible(c.haut, c.bas), cp1252(c.raison)) << c.haut << " / " << c.bas;
+}
+
+// A number alone on the pad is the answer written in the wrong place.
+TEST(Verification, UnNombreSeulSurLaCalculatrice) {
+    const struct {
+        const char* haut;
+        const char* bas;
+        bool seul;
+    } cas[] = {
+        {"6???", "???", true},    {"6,9???", "???", true}, {" 28 ???", "???", true},
+        {"7*4???", "???", false}, {"6???", "2???", false}, {"???", "???", false},
+        {"AB???", "???", false},  {",???", "???", false},  {"-6???", "???", false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(nombreseul(c.haut, c.bas), c.seul) << c.haut << " / " << c.bas;
+}
+
 TEST(Verification, ArrondiAuPairLePlusProche) {
     EXPECT_EQ(arrondipair(92.5), 92);
     EXPECT_EQ(arrondipair(93.5), 94);
@@ -186,6 +226,27 @@ TEST(Verification, LeMotSousLaValeurDeLaPastille) {
                                                    {-25, "degrés"}, {2, "degrés"}, {50, "degrés"}};
     for (auto [n, mot] : cas)
         EXPECT_EQ(motdegre(n), cp1252(mot)) << n;
+}
+
+// The badge never shows a negative number, and beside an angle it counts
+// points, not degrés.
+TEST(Verification, CeQueMontreLaPastille) {
+    const struct {
+        int16_t points;
+        bool angles;
+        const char* nombre;
+        const char* mot;
+    } cas[] = {
+        // Numbers are written as the program writes them, a blank before.
+        {50, false, " 50", "degrés"}, {1, false, " 1", "degré"}, {-25, false, " 0", "degrés"},
+        {50, true, " 50", "points"},  {1, true, " 1", "point"},  {-10, true, " 0", "points"},
+        {0, true, " 0", "points"},
+    };
+    for (const auto& c : cas) {
+        const TextePastille t = textepastille(c.points, c.angles);
+        EXPECT_EQ(t.nombre, c.nombre) << c.points << " " << c.angles;
+        EXPECT_EQ(t.mot, cp1252(c.mot)) << c.points << " " << c.angles;
+    }
 }
 
 TEST(Verification, CaractereDEtatHistoriqueEtAppreciation) {

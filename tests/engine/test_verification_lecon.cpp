@@ -44,6 +44,7 @@ struct VerificationLecon : ::testing::Test {
         enregistrerecran("Feuille4", [] { return std::make_unique<Feuille4>(); });
         enregistrerecran("Feuille1", [] { return std::make_unique<Figurant>(); });
         fixerhasard(5);
+        etat.critere = 2; // the program's own default: 70 %
     }
     void TearDown() override { nettoyerprogramme(); }
     Feuille4& joueur4() { return *static_cast<Feuille4*>(ecran("Feuille4")); }
@@ -77,8 +78,10 @@ struct VerificationLecon : ::testing::Test {
     QWidget* surface(Feuille4& f) { return f.fenetre.interieur(); }
     void taper(Feuille4& f, const std::string& texte) {
         for (char c : texte) {
-            int cle = c == '\r' ? Qt::Key_Return : Qt::Key_A;
-            QString t = c == '\r' ? QString("\r") : QString::fromUtf8(utf8(std::string(1, c)));
+            const int cle = c == '\r' ? Qt::Key_Return : c == '\b' ? Qt::Key_Backspace : Qt::Key_A;
+            QString t = c == '\r'   ? QString("\r")
+                        : c == '\b' ? QString("\b")
+                                    : QString::fromUtf8(utf8(std::string(1, c)));
             QKeyEvent k(QEvent::KeyPress, cle, Qt::NoModifier, t);
             QApplication::sendEvent(surface(f), &k);
         }
@@ -246,6 +249,11 @@ TEST_P(VerificationFin, DeSoixanteACentUneBonneReponseTermineLaLecon) {
     EXPECT_EQ(etat.lignehistorique,
               std::string("0079013x012") + static_cast<char>(GetParam().code));
     EXPECT_EQ(appreciation(GetParam().note), cp1252(GetParam().appreciation));
+    // The lesson total of the menu bar already counts it.
+    ASSERT_NE(fenetreprincipale(), nullptr);
+    EXPECT_TRUE(fenetreprincipale()->total.visible());
+    EXPECT_NE(fenetreprincipale()->total.titre().find(cp1252("Total : 1 leçon")),
+              std::string::npos);
     // The column is full; "Continuer" waits; the badge is gone.
     EXPECT_GT(compter(f, 4780, 820, 4830, 1000, rouge), 20);
     EXPECT_TRUE(f.Commande1.visible());
@@ -308,12 +316,13 @@ TEST_F(VerificationLecon, UnCalculFauxApresLAideMontreLOperationAEcrire) {
     EXPECT_FALSE(aidevisible());
     taper(f, "3*5\r");
     // The same step again, now with "Écris :  3 × 4 =" in the help window
-    // above the answer area; the worth loses half of 50.
+    // in the message zone, right of the thermometer's bulb; the worth loses
+    // half of 50.
     EXPECT_EQ(j.pointsitem, 0);
     EXPECT_EQ(etat.chaines[1], "3 * 4 =");
     ASSERT_TRUE(aidevisible());
-    EXPECT_EQ(fenetreaide()->gauche(), 4400);
-    EXPECT_EQ(fenetreaide()->haut(), 4270);
+    EXPECT_EQ(fenetreaide()->gauche(), 4960);
+    EXPECT_EQ(fenetreaide()->haut(), 4640);
     EXPECT_EQ(fenetreaide()->hauteur(), 600);
     EXPECT_EQ(fenetreaide()->largeur(), 150 * 7 + 1200);
     // The pupil's typing still goes to the player.
@@ -337,7 +346,7 @@ TEST_F(VerificationLecon, UneLettreFausseDansUnChoixPuisLaBonne) {
     EXPECT_EQ(j.pointsitem, 25);
     const char faux = n == 1 ? 'b' : 'a';
     taper(f, std::string(1, faux));
-    // -25, held at -progression: the badge shows -20 "degrés", and the help
+    // -25, held at -progression (the badge shows no negative number), and the help
     // window the letter to type.
     EXPECT_EQ(j.pointsitem, -20);
     ASSERT_TRUE(aidevisible());
@@ -384,5 +393,128 @@ TEST_F(VerificationLecon, UneLigneDeReponseOuUneOperationIllisibleNArreteRien) {
     traiterevenements();
     EXPECT_GE(etat.note, 5);
     EXPECT_LE(etat.note, 100);
+}
+// The answer shown in the help window is typed on an emptied line: the wrong
+// answer goes, the cursor waits at the start of the empty line, and typing
+// the shown number gives that number alone.
+TEST_F(VerificationLecon, LaReponseMontreeSeTapeSurUneLigneVidee) {
+    const struct {
+        const char* reponse;
+        const char* operation;
+        const char* faux;
+        const char* montre;
+    } cas[] = {
+        {"50]01", "18", "81", "18"},       // direct answer: shown at once
+        {"30]07 cubes", "18", "81", "18"}, // counting: after its hints
+        {"50]09", "6,9", "69", "6,9"},     // within one
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.reponse);
+        Feuille4& f = item(c.reponse, "Compte.", c.operation);
+        Joueur& j = joueur();
+        ASSERT_EQ(j.phase, 9);
+        for (int essai = 0; essai < 5 && etat.typeaide != 2; ++essai)
+            taper(f, std::string(c.faux) + "\r");
+        ASSERT_TRUE(aidevisible());
+        EXPECT_EQ(etat.chaines[1], c.montre);
+        EXPECT_TRUE(rangeevide(etat.lignestexte[0]));
+        EXPECT_EQ(j.colonnecurseur, 0);
+        EXPECT_TRUE(f.Shape2.visible());
+        // Nothing of the wrong answer is left on the answer line.
+        EXPECT_EQ(compter(f, etat.lignex, 4800, etat.lignex + 140, 5050, noir), 0);
+        taper(f, c.montre);
+        EXPECT_EQ(debutrangee(etat.lignestexte[0]), c.montre);
+        taper(f, "\r");
+        EXPECT_FALSE(j.attendumontre); // the next item is up
+        EXPECT_FALSE(aidevisible());
+        nettoyerprogramme();
+        SetUp();
+    }
+}
+
+// The "Écris" box beside an answer line stays clear of the thermometer and
+// above the line of the message zone, whatever the kind of item.
+TEST_F(VerificationLecon, LaBoiteEcrisNeCouvreNiLeThermometreNiLaLigne) {
+    for (const char* reponse : {"50]01", "30]07 cubes", "50]09", "50]04"}) {
+        SCOPED_TRACE(reponse);
+        Feuille4& f = item(reponse, "Compte.", "18");
+        for (int essai = 0; essai < 6 && etat.typeaide != 2; ++essai)
+            taper(f, "81\r");
+        ASSERT_TRUE(aidevisible());
+        const Dessin& d = *fenetreaide();
+        EXPECT_TRUE(d.gauche() >= 4960 || d.gauche() + d.largeur() <= 4640) << d.gauche();
+        EXPECT_LE(d.haut() + d.hauteur(), 4600);
+        nettoyerprogramme();
+        SetUp();
+    }
+}
+
+// Typed wrong again, the shown answer comes with a word on what to do.
+TEST_F(VerificationLecon, LaReponseMontreeRecopieeDeTraversLeDit) {
+    Feuille4& f = item("50]01", "Compte.", "18");
+    taper(f, "81\r");
+    ASSERT_TRUE(aidevisible());
+    EXPECT_EQ(compter(f, 1500, 5400, 8000, 5650, rouge), 0);
+    taper(f, "1881\r");
+    EXPECT_GT(compter(f, 1500, 5400, 8000, 5650, rouge), 50); // Recopie ...
+    EXPECT_TRUE(rangeevide(etat.lignestexte[0]));
+}
+
+// A number with a unit where the unit is written already: the line is
+// emptied for the number alone.
+TEST_F(VerificationLecon, LeNombreAvecSonUniteSeRetapeSurUneLigneVidee) {
+    Feuille4& f = item("50]01 cm", "Mesure.", "9");
+    Joueur& j = joueur();
+    taper(f, "9 cm\r");
+    EXPECT_EQ(j.pointsitem, 50);
+    EXPECT_TRUE(rangeevide(etat.lignestexte[0]));
+    EXPECT_EQ(j.colonnecurseur, 0);
+    EXPECT_GT(compter(f, 1500, 5400, 8000, 5650, rouge), 50);
+    taper(f, "9\r");
+    EXPECT_EQ(etat.progression, 50);
+}
+
+// An answer that cannot be read costs nothing: the pupil is told why, and
+// keeps his answer with the cursor after it to mend it.
+TEST_F(VerificationLecon, UneReponseIllisibleDitPourquoiSansRienCouter) {
+    const std::pair<const char*, const char*> cas[] = {{"P = 24 cm", "6*4"}, {"50]09", "24"}};
+    for (const auto& [reponse, operation] : cas) {
+        SCOPED_TRACE(reponse);
+        Feuille4& f = item(reponse, "Multiplie par 4.", operation);
+        Joueur& j = joueur();
+        if (j.phase != 9) lignereponse(f);
+        taper(f, "2,,4\r");
+        EXPECT_EQ(j.pointsitem, 50);
+        EXPECT_EQ(j.phase, 9);
+        EXPECT_FALSE(aidevisible());
+        EXPECT_GT(compter(f, 1500, 5400, 8000, 5650, rouge), 50);
+        EXPECT_EQ(debutrangee(etat.lignestexte[0]), "2,,4");
+        EXPECT_EQ(j.colonnecurseur, 4);
+        EXPECT_TRUE(f.Shape2.visible());
+        // Backspace mends it where it stands.
+        taper(f, "\b\b\b4\r");
+        EXPECT_EQ(etat.progression, 50);
+        nettoyerprogramme();
+        SetUp();
+    }
+}
+
+// A lesson not passed ends on what to do next, not on how badly it went; its
+// mark is kept.
+TEST_F(VerificationLecon, UneLeconRateeFinitParUnEncouragement) {
+    etat.progression = 60;
+    etat.note = 30;
+    etat.critere = 2; // 70 %
+    Feuille4& f = item("P = 12 cm", "Multiplie par 4.", "3*4");
+    lignereponse(f);
+    taper(f, "12\r");
+    EXPECT_EQ(static_cast<unsigned char>(etat.etatlecons[11]), 48 + 30);
+    EXPECT_EQ(etat.totalnotes, 30);
+    // "Cette leçon n'est pas encore réussie." in dark blue, then in red "Tu
+    // pourras la reprendre ; demande de l'aide à ton enseignant."
+    EXPECT_GT(compter(f, 800, 4850, 8800, 5100, bleufonce), 100);
+    EXPECT_EQ(compter(f, 800, 4850, 8800, 5100, rouge), 0);
+    EXPECT_GT(compter(f, 800, 5250, 8800, 5500, rouge), 100);
+    EXPECT_TRUE(f.Commande1.visible());
 }
 } // namespace

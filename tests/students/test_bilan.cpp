@@ -62,7 +62,7 @@ TEST(Bilan, ShownOnceThenNothing) {
     bilansession();
     ASSERT_EQ(messages.vus.size(), 1u);
     EXPECT_EQ(messages.vus[0].titre, "BILAN");
-    EXPECT_EQ(messages.vus[0].style, iconeattention);
+    EXPECT_EQ(messages.vus[0].style, iconeinformation); // good news, no warning
     EXPECT_EQ(messages.vus[0].texte, textebilan(2, 171, lecons(5)));
     EXPECT_EQ(etat.leconsterminees, 0);
     EXPECT_EQ(etat.totalnotes, 0);

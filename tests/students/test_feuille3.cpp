@@ -222,13 +222,13 @@ TEST_F(Feuille3Ecran, ClickingATileTogglesItsSelection) {
     EXPECT_EQ(fond(t), couleurchoisie);
     presser(t);
     EXPECT_EQ(fond(t), couleurtuile);
-    // Another theme replaces the tiles and their selection.
+    // Another theme shows its own tiles, unselected; back to the first
+    // theme, its selection is there again.
     presser(t);
     f.Command1_clic(1);
     EXPECT_EQ(fond(t), couleurtuile);
-    f.validerchoix();
-    EXPECT_EQ(etat.erreurfichier, 2);
-    EXPECT_TRUE(lecons.empty());
+    f.Command1_clic(5);
+    EXPECT_EQ(fond(t), couleurchoisie);
 }
 
 TEST_F(Feuille3Ecran, ContinuePlaysTheSelectedTilesInTileOrder) {
@@ -261,6 +261,28 @@ TEST_F(Feuille3Ecran, ContinuePlaysTheSelectedTilesInTileOrder) {
         fermerecran("Feuille4");
         traiterevenements();
     }
+}
+
+// Tiles selected under one theme stay selected when another theme is opened
+// and again when the pupil comes back; "Continue" plays them all, theme by
+// theme in the order he selected in them.
+TEST_F(Feuille3Ecran, SelectionsAreKeptAcrossThemesUntilContinue) {
+    etat.ecranactif = 1;
+    lecons.clear();
+    Feuille3& f = ouvrir();
+    f.Command1_clic(1);
+    presser(f.Etiquette2[1]); // lesson 1 of theme 2's 3, 1, 2, 3, 4
+    f.Command1_clic(0);
+    EXPECT_EQ(fond(f.Etiquette2[1]), couleurtuile);
+    presser(f.Etiquette2[0]); // lesson 12
+    f.Command1_clic(1);
+    EXPECT_EQ(fond(f.Etiquette2[1]), couleurchoisie);
+    EXPECT_EQ(fond(f.Etiquette2[0]), couleurtuile);
+    souris(f.Image5[0].widget(), QEvent::MouseButtonPress);
+    souris(f.Image5[0].widget(), QEvent::MouseButtonRelease);
+    EXPECT_EQ(etat.filelecons, "001012");
+    fermerecran("Feuille4");
+    traiterevenements();
 }
 
 TEST_F(Feuille3Ecran, ContinueWithNothingChosenExplainsHowToChoose) {
