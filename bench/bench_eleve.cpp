@@ -9,6 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
 namespace {
 // A pupil well into his work: a long queue, many lessons finished, a full
 // history.
@@ -38,6 +42,54 @@ void BM_sauvereleve(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_sauvereleve)->Unit(benchmark::kMicrosecond);
+
+// The save as it was before a room shared the folder: the whole file written
+// from memory, replaced atomically, without the lock or reading it again. The
+// locked save above is compared with it.
+void BM_ecritureentiere(benchmark::State& s) {
+    DossierBanc d;
+    eleveavance();
+    const std::string chemin = d.chemin + "MAREOONE.C7N";
+    for (auto _ : s)
+        if (!ecrirefichier(chemin, contenueleve(etat))) s.SkipWithError("write failed");
+}
+BENCHMARK(BM_ecritureentiere)->Unit(benchmark::kMicrosecond);
+
+// Thirty computers saving their own pupils of one group at once, each after
+// every lesson: the saves of the whole room per second.
+void BM_trentepostes(benchmark::State& s) {
+    DossierBanc d;
+    const std::string groupe = d.chemin + "qdr#05" + separateur;
+    creerdossier(groupe);
+    constexpr int postes = 30, fois = 20;
+    long total = 0;
+    for (auto _ : s) {
+        std::vector<pid_t> fils;
+        for (int p = 0; p < postes; ++p) {
+            const pid_t f = ::fork();
+            if (f == 0) {
+                eleveavance();
+                etat.prenomeleve = "POSTE" + std::to_string(p);
+                const std::string chemin = groupe + "P" + std::to_string(p) + "." + std::to_string(total);
+                etat.elevelu.clear();
+                for (int n = 0; n < fois; ++n) {
+                    etat.etatlecons[static_cast<size_t>(n)] = '\x94';
+                    if (sauvegardereleve(chemin) != Sauvegarde::faite) ::_exit(1);
+                }
+                ::_exit(0);
+            }
+            fils.push_back(f);
+        }
+        for (pid_t f : fils) {
+            int statut = 0;
+            ::waitpid(f, &statut, 0);
+            if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0) s.SkipWithError("a save failed");
+        }
+        total += postes * fois;
+    }
+    s.counters["sauvegardes/s"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_trentepostes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_lireeleve(benchmark::State& s) {
     DossierBanc d;

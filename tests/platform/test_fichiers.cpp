@@ -193,17 +193,22 @@ TEST(Verrou, TheLockOfACopyThatDiedIsTakenOver) {
 TEST(Verrou, ChangesAreAppliedToTheFileAsItIsOnDisk) {
     DossierTemporaire dossier;
     const std::string chemin = dossier.chemin + "f";
-    // Thirty processes each add their letter ten times: none is lost.
+    // Thirty processes each add their letter ten times: none is lost. (On a
+    // loaded machine a copy may be told that another holds the file: it tries
+    // again, as a pupil answers Réessayer.)
     std::vector<pid_t> fils;
     for (int p = 0; p < 30; ++p) {
         const pid_t f = ::fork();
         if (f == 0) {
-            for (int n = 0; n < 10; ++n)
-                if (modifierfichier(chemin, [p](bool, std::string& c) {
+            for (int n = 0; n < 10; ++n) {
+                Changement r = Changement::occupee;
+                for (int essai = 0; essai < 20 && r == Changement::occupee; ++essai)
+                    r = modifierfichier(chemin, [p](bool, std::string& c) {
                         c += static_cast<char>('0' + p);
                         return true;
-                    }) != Changement::faite)
-                    ::_exit(1);
+                    });
+                if (r != Changement::faite) ::_exit(1);
+            }
             ::_exit(0);
         }
         fils.push_back(f);

@@ -161,8 +161,11 @@ TEST(Salle, ARemovedOrRenamedPupilIsNeverWrittenIntoAnotherFile) {
         ASSERT_EQ(messages.vus.size(), 1u);
         EXPECT_NE(messages.vus[0].texte.find(cp1252("a été supprimée")), std::string::npos);
         EXPECT_EQ(etat.sauverfichier, 0);
-        if (c.action == 0) EXPECT_FALSE(ouvrable(f)); // not made again
-        if (c.action == 1) EXPECT_EQ(d.lire("qdr#04" + std::string(1, separateur) + "JEAAB.MAR"), autre);
+        if (c.action == 0) {
+            EXPECT_FALSE(ouvrable(f)); // not made again
+        } else {
+            EXPECT_EQ(d.lire("qdr#04" + std::string(1, separateur) + "JEAAB.MAR"), autre);
+        }
     }
 }
 
