@@ -70,7 +70,7 @@ void BM_trentepostes(benchmark::State& s) {
             if (f == 0) {
                 eleveavance();
                 etat.prenomeleve = "POSTE" + std::to_string(p);
-                const std::string chemin = groupe + "P" + std::to_string(p) + "." + std::to_string(total);
+                const std::string chemin = groupe + "P" + std::to_string(p);
                 etat.elevelu.clear();
                 for (int n = 0; n < fois; ++n) {
                     etat.etatlecons[static_cast<size_t>(n)] = '\x94';
@@ -86,6 +86,9 @@ void BM_trentepostes(benchmark::State& s) {
             if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0) s.SkipWithError("a save failed");
         }
         total += postes * fois;
+        // The next round registers its thirty pupils again.
+        for (const std::string& nom : listerfichiers(groupe))
+            supprimerfichier(groupe + nom);
     }
     s.counters["sauvegardes/s"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
 }
