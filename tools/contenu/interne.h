@@ -72,4 +72,12 @@ std::vector<int> nombresbarres(const std::string& d);
 void verifieractivite(const ItemLecon& it, int g, const Contenu& c, const std::string& ou,
                       std::vector<std::string>& e);
 
+// justes.cpp
+
+// The guard of a point figure (kind 6, modes 0 to 2): its solution is right,
+// its start is not, and on every figure a pupil can reach its conditions
+// accept exactly the right ones, as juste (UTF-8) says them.
+void verifierjuste(const ItemLecon& it, const std::string& juste, const std::string& ou,
+                   std::vector<std::string>& e);
+
 } // namespace contenu

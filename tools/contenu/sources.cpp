@@ -121,6 +121,8 @@ void lirelecon(const fs::path& chemin, Contenu& c) {
                 rangees[k][col] = en1252(t, ou, c.erreurs);
         } else if (mot == "étiquettes") {
             it->etiquettesfigure = en1252(rogner(reste), ou, c.erreurs);
+        } else if (mot == "juste") {
+            l.justes[static_cast<size_t>(item - 1)] = rogner(reste);
         } else if (mot == "réponse") {
             it->reponse = en1252(rogner(reste), ou, c.erreurs);
         } else {
