@@ -244,6 +244,30 @@ TEST_F(Contenu, TheCheckCatchesEachKindOfFault) {
              it.reponse = "50]-2[3 cm";
          },
          "la dernière étape doit arrondir"},
+        {"des degrés au CM1", [&](auto& c) { item(c, 0).enonce[3] = cp1252("Un angle de 30°."); },
+         "des degrés avant la 6e"},
+        {"décimal fois décimal au CM1",
+         [&](auto& c) {
+             item(c, 0).operations[1] = "2,5*1,5";
+             item(c, 0).reponse = "P = 3,75 cm";
+         },
+         "un décimal multiplié par un décimal"},
+        {"division par un décimal au CM1",
+         [&](auto& c) {
+             item(c, 0).operations[1] = "7/0,5";
+             item(c, 0).reponse = "P = 14 cm";
+         },
+         "une division par un décimal"},
+        {"racine carrée",
+         [&](auto& c) {
+             item(c, 0).operations[1] = "\xFE"
+                                        "49";
+             item(c, 0).reponse = "P = 7 cm";
+         },
+         "racine carrée, Pythagore"},
+        {"pour aller plus loin, qu'on ne peut pas sauter",
+         [&](auto& c) { item(c, 1).enonce[3] = "Pour aller plus loin :"; },
+         "racine carrée, Pythagore"},
         {"objectif trop long", [&](auto& c) { c.lecons[161].objectif = std::string(71, 'a'); },
          "plus de 70"},
     };

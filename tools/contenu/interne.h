@@ -12,6 +12,9 @@ inline constexpr double pi = 3.14159265358979;
 
 // sources.cpp
 
+// The rank of a school level, CE2 0 to 5e 4; -1 for an unknown one.
+int indiceniveau(const std::string& cle);
+
 // The lines of a text, without their CR; a last line without LF is kept.
 std::vector<std::string> lignes(const std::string& texte);
 // "mot reste" or "mot: reste" -> mot and reste.

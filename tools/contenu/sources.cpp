@@ -24,12 +24,6 @@ constexpr std::array<Niveau, 5> niveaux{{
     {"5e", "5e (12-13 ans)"},
 }};
 
-int indiceniveau(const std::string& cle) {
-    for (size_t n = 0; n < niveaux.size(); ++n)
-        if (cle == niveaux[n].cle) return static_cast<int>(n);
-    return -1;
-}
-
 // Windows-1252, refusing what the code page lacks: a "?" that was not in the
 // source is an error.
 std::string en1252(const std::string& s, const std::string& ou, std::vector<std::string>& erreurs) {
@@ -191,6 +185,12 @@ void lireobjectifs(const fs::path& chemin, Contenu& c) {
 }
 
 } // namespace
+
+int indiceniveau(const std::string& cle) {
+    for (size_t n = 0; n < niveaux.size(); ++n)
+        if (cle == niveaux[n].cle) return static_cast<int>(n);
+    return -1;
+}
 
 int indicetheme(int lecon) {
     for (size_t t = 0; t < themes.size(); ++t)

@@ -128,6 +128,36 @@ void verifierarrondi(const ItemLecon& it, const std::string& ou, std::vector<std
         e.push_back(ou + ": arrondi demandé : la dernière étape doit arrondir la précédente");
 }
 
+// What the programmes teach later than the lesson's level: the degree before
+// 6e, a decimal times a decimal before 6e, a decimal divisor before 5e; the
+// square root, Pythagoras and Euler's relation not before 4e, so never here.
+// An item « pour aller plus loin » is played like the others: it is no way
+// out of the level.
+void verifierniveau(const ItemLecon& it, int niveau, const std::string& ou,
+                    std::vector<std::string>& e) {
+    std::string lu, operations;
+    for (int l = 1; l <= 7; ++l)
+        lu += utf8(it.enonce[static_cast<size_t>(l)]) + "\n";
+    for (int m = 1; m <= 10; ++m) {
+        lu += utf8(it.demarches[static_cast<size_t>(m)]) + "\n";
+        operations += it.operations[static_cast<size_t>(m)] + "\n";
+    }
+    lu += utf8(it.reponse) + "\n" + utf8(texteetiquettes(it.etiquettesfigure));
+    static const std::regex decimaldecimal("[0-9]+,[0-9]+\\*[0-9]+,[0-9]+");
+    static const std::regex diviseurdecimal("[/&][0-9]*,[0-9]+");
+    static const std::regex avance("racine|Pythagore|Euler|pour aller plus loin",
+                                   std::regex::icase);
+    if (niveau < 3 && lu.find("°") != std::string::npos)
+        e.push_back(ou + ": des degrés avant la 6e");
+    if (niveau < 3 && std::regex_search(operations, decimaldecimal))
+        e.push_back(ou + ": un décimal multiplié par un décimal avant la 6e");
+    if (niveau < 4 && std::regex_search(operations, diviseurdecimal))
+        e.push_back(ou + ": une division par un décimal avant la 5e");
+    if (operations.find('\xFE') != std::string::npos || std::regex_search(lu, avance))
+        e.push_back(ou + ": racine carrée, Pythagore, Euler ou « pour aller plus loin » : "
+                         "hors des classes de Quadrivel");
+}
+
 // One item of a lesson the player plays itself, at ou ("NNN.txt item k").
 void verifieritem(const ItemLecon& it, const Contenu& c, const std::string& ou,
                   const Largeur& largeur, std::vector<std::string>& e) {
@@ -375,6 +405,7 @@ std::vector<std::string> verifier(const Contenu& c, const Largeur& largeur) {
             const ItemLecon& it = l.items[static_cast<size_t>(k - 1)];
             const std::string ou = l.source + " item " + std::to_string(k);
             verifieritem(it, c, ou, largeur, e);
+            verifierniveau(it, indiceniveau(l.niveau), ou, e);
             // A figure whose points the pupil moves: its conditions are held
             // to what a right figure is.
             if (genre(it) == 6 && std::atoi(rogner(it.operations[1]).c_str()) <= 2)
