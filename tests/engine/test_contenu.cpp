@@ -724,3 +724,48 @@ TEST_F(Contenu, TheGuardTriesEveryFigureAPupilCanReachAndRefusesLooseConditions)
     c.lecons[161].justes[0] = "carré";
     EXPECT_NE(joindre(contenu::verifier(c)).find("sans figure à points"), std::string::npos);
 }
+
+TEST_F(Contenu, ASequenceTeachesEachLessonAfterWhatItUsesAndNeverGoesBackAClass) {
+    struct Cas {
+        const char* quoi;
+        const char* liste;
+        std::vector<int> prerequis161;
+        const char* niveau162;
+        const char* message; // empty: in order
+    };
+    const std::vector<Cas> cas = {
+        {"dans l'ordre", "162, 161", {162}, "CM1", ""},
+        {"la leçon avant ce dont elle a besoin",
+         "161, 162",
+         {162},
+         "CM1",
+         "la leçon 161 vient avant 162"},
+        {"un prérequis d'une classe plus avancée",
+         "161, 162",
+         {162},
+         "CM2",
+         "prérequis 162 d'une classe plus avancée"},
+        {"un prérequis absent", "161, 162", {163}, "CM1", "prérequis 163 absent"},
+        {"retour à une classe plus jeune",
+         "162, 161",
+         {},
+         "CM2",
+         "la leçon 161 (CM1) vient après une leçon d'une classe plus avancée"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        contenu::Contenu c = bonne();
+        contenu::Lecon l = c.lecons[161];
+        l.numero = 162;
+        l.source = "162.txt";
+        l.niveau = k.niveau162;
+        c.lecons[162] = l;
+        c.lecons[161].prerequis = k.prerequis161;
+        c.sequences = {{"Ordre", k.liste}};
+        const std::string e = joindre(contenu::verifier(c));
+        if (*k.message == '\0')
+            EXPECT_EQ(e, "");
+        else
+            EXPECT_NE(e.find(k.message), std::string::npos) << e;
+    }
+}

@@ -65,14 +65,17 @@ struct Lecon {
     // For a point figure: what a right figure is (« juste : » in the source,
     // UTF-8), which the compiler holds the item's conditions to.
     std::array<std::string, 4> justes;
-    std::string source;             // file name, for messages
+    // The lessons whose knowledge it uses (« prérequis : » in the source): each
+    // of a level up to its own, and before it in every sequence holding both.
+    std::vector<int> prerequis;
+    std::string source; // file name, for messages
 };
 
 struct Figure {
     int numero = 0;
     std::string titre; // UTF-8
     double largeur = 4335, hauteur = 2055;
-    std::string svg; // UTF-8
+    std::string svg;                 // UTF-8
     std::vector<std::string> textes; // what it writes (letters, measures), UTF-8
     // A picture drawn pixel by pixel (the cube and its mask): one string per
     // row of 15 design units, one character per pixel, "." where it is

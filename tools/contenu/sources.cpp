@@ -89,6 +89,8 @@ void lirelecon(const fs::path& chemin, Contenu& c) {
             theme = rogner(reste);
         else if (mot == "niveau")
             l.niveau = rogner(reste);
+        else if (mot == "prérequis")
+            l.prerequis = numeroslecons(cp1252(reste));
         else if (mot == "item") {
             finitem();
             if (++item > 4) {

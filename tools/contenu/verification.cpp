@@ -425,6 +425,38 @@ std::vector<std::string> verifier(const Contenu& c, const Largeur& largeur) {
         for (const int n : numeroslecons(liste))
             if (!c.lecons.count(n)) e.push_back(ou + ": leçon " + std::to_string(n) + " absente");
     }
+    // Teaching order: a lesson's prerequisites exist, are of its level or an
+    // earlier one, and come before it in a sequence; a sequence never goes
+    // back to a younger class.
+    for (const auto& [n, l] : c.lecons)
+        for (const int p : l.prerequis) {
+            auto q = c.lecons.find(p);
+            if (q == c.lecons.end())
+                e.push_back(l.source + ": prérequis " + std::to_string(p) + " absent");
+            else if (indiceniveau(q->second.niveau) > indiceniveau(l.niveau))
+                e.push_back(l.source + ": prérequis " + std::to_string(p) +
+                            " d'une classe plus avancée (" + q->second.niveau + ")");
+        }
+    for (size_t s = 0; s < c.sequences.size(); ++s) {
+        const std::string ou = "séquence " + std::to_string(s + 1);
+        const std::vector<int> liste = numeroslecons(cp1252(c.sequences[s].liste));
+        int niveau = -1;
+        for (size_t i = 0; i < liste.size(); ++i) {
+            auto l = c.lecons.find(liste[i]);
+            if (l == c.lecons.end()) continue;
+            const int n = indiceniveau(l->second.niveau);
+            if (n < niveau)
+                e.push_back(ou + ": la leçon " + std::to_string(liste[i]) + " (" +
+                            l->second.niveau + ") vient après une leçon d'une classe plus avancée");
+            niveau = std::max(niveau, n);
+            for (const int p : l->second.prerequis) {
+                auto j = std::find(liste.begin(), liste.end(), p);
+                if (j != liste.end() && static_cast<size_t>(j - liste.begin()) > i)
+                    e.push_back(ou + ": la leçon " + std::to_string(liste[i]) + " vient avant " +
+                                std::to_string(p) + ", dont elle a besoin");
+            }
+        }
+    }
     for (const std::string& f : verifierlistes(c, fichiermenu(c), fichiersequences(c)))
         e.push_back(f);
     // Every lesson that plays is in a sequence a teacher can give.
