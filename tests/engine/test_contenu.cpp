@@ -201,8 +201,7 @@ TEST_F(Contenu, TheCheckCatchesEachKindOfFault) {
          [&](auto& c) { c.sequences[0].titre = "Une séquence au titre bien trop long"; },
          "25 caract"},
         {"étiquette d'un nombre que l'énoncé ne donne pas",
-         [&](auto& c) { item(c, 2).etiquettesfigure = "#12!A!##5!8 cm!"; },
-         "l'étiquette écrit 8"},
+         [&](auto& c) { item(c, 2).etiquettesfigure = "#12!A!##5!8 cm!"; }, "l'étiquette écrit 8"},
         {"litre écrit cL", [&](auto& c) { item(c, 0).enonce[3] = "Il verse 25 cL."; },
          "litre écrit"},
         {"litre écrit l dans une étape",
@@ -213,12 +212,64 @@ TEST_F(Contenu, TheCheckCatchesEachKindOfFault) {
         {"petit nombre en groupes",
          [&](auto& c) { item(c, 3).enonce[3] = "La route mesure 2 500 m."; },
          "moins de 10 000 écrit en groupes"},
-        {"leçon jouable dans aucune séquence",
-         [&](auto& c) { c.sequences[0].liste = "1"; }, "161.txt: dans aucune séquence"},
+        {"leçon jouable dans aucune séquence", [&](auto& c) { c.sequences[0].liste = "1"; },
+         "161.txt: dans aucune séquence"},
         {"leçon sans objectif", [&](auto& c) { c.lecons[161].objectif.clear(); },
          "161.txt: sans objectif"},
-        {"objectif trop long",
-         [&](auto& c) { c.lecons[161].objectif = std::string(71, 'a'); }, "plus de 70"},
+        {"un point nommé que la figure ne montre pas",
+         [&](auto& c) { item(c, 1).enonce[2] = cp1252("Quel est le périmètre de ABCD ?"); },
+         "l'énoncé nomme BCD, absent de la figure 3"},
+        {"un angle nommé sur une figure sans lettres",
+         [&](auto& c) { item(c, 2).enonce[2] = cp1252("Combien mesure l'angle _DAB ?"); },
+         "l'énoncé nomme DB, absent"},
+        {"arrondi demandé, réponse à 1 près",
+         [&](auto& c) {
+             item(c, 0).enonce[2] = cp1252("Quel est son périmètre, au cm près ?");
+             item(c, 0).reponse = "50]09";
+         },
+         "sans contrôle exact"},
+        {"arrondi demandé, réponse exacte sans l'étape qui arrondit",
+         [&](auto& c) {
+             item(c, 0).enonce[2] = cp1252("Quel est son périmètre, arrondi au cm ?");
+             item(c, 0).reponse = "50]-2[P = 28 cm";
+         },
+         "la dernière étape doit arrondir"},
+        {"arrondi au voisin",
+         [&](auto& c) {
+             ItemLecon& it = item(c, 3);
+             it.enonce[2] = cp1252("Quel est le tiers du côté, au mm près ?");
+             it.operations[1] = "7/3";
+             it.demarches[2] = cp1252("Arrondis.");
+             it.operations[2] = "3";
+             it.reponse = "50]-2[3 cm";
+         },
+         "la dernière étape doit arrondir"},
+        {"des degrés au CM1", [&](auto& c) { item(c, 0).enonce[3] = cp1252("Un angle de 30°."); },
+         "des degrés avant la 6e"},
+        {"décimal fois décimal au CM1",
+         [&](auto& c) {
+             item(c, 0).operations[1] = "2,5*1,5";
+             item(c, 0).reponse = "P = 3,75 cm";
+         },
+         "un décimal multiplié par un décimal"},
+        {"division par un décimal au CM1",
+         [&](auto& c) {
+             item(c, 0).operations[1] = "7/0,5";
+             item(c, 0).reponse = "P = 14 cm";
+         },
+         "une division par un décimal"},
+        {"racine carrée",
+         [&](auto& c) {
+             item(c, 0).operations[1] = "\xFE"
+                                        "49";
+             item(c, 0).reponse = "P = 7 cm";
+         },
+         "racine carrée, Pythagore"},
+        {"pour aller plus loin, qu'on ne peut pas sauter",
+         [&](auto& c) { item(c, 1).enonce[3] = "Pour aller plus loin :"; },
+         "racine carrée, Pythagore"},
+        {"objectif trop long", [&](auto& c) { c.lecons[161].objectif = std::string(71, 'a'); },
+         "plus de 70"},
     };
     // What is written one way passes: a litre in the markup, 72 000 and 2500,
     // a word that begins with l after a number, a decimal.
@@ -232,6 +283,19 @@ TEST_F(Contenu, TheCheckCatchesEachKindOfFault) {
     {
         const auto e = contenu::verifier(bonne());
         ASSERT_TRUE(e.empty()) << joindre(e);
+    }
+    // Points the figure writes, and a rounding asked and checked exactly, pass.
+    {
+        contenu::Contenu c = bonne();
+        c.figures[3].textes = {"A", "B", "C", "D"};
+        ItemLecon& it = c.lecons[161].items[3];
+        it.enonce[2] = cp1252("Quel est le tiers du côté de ABCD, au cm près ?");
+        it.operations[1] = "7/3";
+        it.demarches[2] = cp1252("Arrondis.");
+        it.operations[2] = "2";
+        it.reponse = "50]-2[2 cm";
+        const auto e = contenu::verifier(c);
+        EXPECT_TRUE(e.empty()) << joindre(e);
     }
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.quoi);
@@ -297,8 +361,12 @@ contenu::Contenu activites() {
     it[0].demarches = {"", "/3/3/3", "Nombre de&côtés", "Angles&droits"};
     it[0].operations = {"", "0", "4-4-4", "4-4-4"};
     it[1].reponse = "50]06";
-    it[1].demarches = {"", "/23/26/56/58", "1 carreau", "D sous A.", "D sur la ligne de C."};
-    it[1].operations = {"", "0", "23-26-56-53", "DAB=90", "CDA=90"};
+    it[1].demarches = {"",        "/23/26/56/58", "1 carreau", "Angle droit en A.",
+                       "AB = BC", "BC = CD",      "CD = DA",   "Diagonales égales."};
+    it[1].operations = {
+        "",           "0", "23-26-56-53", "DAB=90", "100AB=100BC", "100BC=100CD", "100CD=100DA",
+        "100AC=100BD"};
+    c.lecons[161].justes[1] = "carré";
     it[2].reponse = "50]08";
     it[2].demarches = {"", "/23/26/233/36", "= 1 cm\xB2"};
     it[2].operations = {"", "1", "8,5"};
@@ -333,7 +401,7 @@ TEST_F(Contenu, TheActivityItemsAreCheckedInTheFormsTheActivitiesRead) {
         {"tableau sans rangée", [](auto& it) { it[0].demarches[2] = it[0].demarches[3] = ""; },
          "sans rangée"},
         {"solution qui ne fait pas un carré", [](auto& it) { it[1].operations[2] = "23-26-56-54"; },
-         "ne remplit pas CDA=90"},
+         "ne remplit pas DAB=90"},
         {"figure de départ déjà juste", [](auto& it) { it[1].demarches[1] = "/23/26/56/53"; },
          "remplit déjà"},
         {"condition sur un point qui n'existe pas",
@@ -494,8 +562,8 @@ TEST_F(Contenu, ALessonThatDoesNotPlayYetIsKeptOutOfTheMenuAndSequences) {
         // ...so a sequence of coming lessons only is caught as empty.
         EXPECT_NE(joindre(contenu::verifier(c)).find("séquence 2: liste vide"), std::string::npos);
         // The annex lists it, marked as coming.
-        EXPECT_NE(utf8(contenu::annexe2(c)).find(
-                      "162\tCM1\tEssai (à venir)\r\n\t\tCalculer le périmètre du carré."),
+        EXPECT_NE(utf8(contenu::annexe2(c))
+                      .find("162\tCM1\tEssai (à venir)\r\n\t\tCalculer le périmètre du carré."),
                   std::string::npos)
             << utf8(contenu::annexe2(c));
         // And files that name it anyway are refused.
@@ -541,4 +609,163 @@ TEST_F(Contenu, TheCatalogueNamesTheLessonsThatShowEachPicture) {
     }
     EXPECT_EQ(a.find("161, 162"), std::string::npos) << a;
     EXPECT_EQ(a.find("leçons 162"), std::string::npos) << a;
+}
+
+TEST_F(Contenu, ARightFigureIsReadExactlyOnTheGrid) {
+    // Rows and columns from 0: 23 is row 2, column 2.
+    const std::vector<int> carre = {23, 26, 56, 53};     // 3 by 3
+    const std::vector<int> rectangle = {22, 25, 65, 62}; // 3 by 4
+    const std::vector<int> penche = {5, 27, 45, 23};     // a square on its corner
+    const std::vector<int> losange = {5, 37, 65, 33};    // sides of √13, not a square
+    const std::vector<int> parallelogramme = {22, 26, 58, 54};
+    const std::vector<int> croise = {23, 26, 53, 56};  // A B C D crossing itself
+    const std::vector<int> presque = {23, 39, 88, 72}; // sides √37 and √26, angles of 88.5°
+    struct Cas {
+        const std::vector<int>* figure;
+        const char* juste;
+        int attendu;
+    };
+    const std::vector<Cas> cas = {
+        {&carre, "carré", 1},
+        {&carre, "rectangle; losange; parallélogramme; trapèze", 1},
+        {&rectangle, "carré", 0},
+        {&rectangle, "rectangle", 1},
+        {&penche, "carré", 1},
+        {&losange, "losange", 1},
+        {&losange, "carré", 0},
+        {&losange, "rectangle", 0},
+        {&parallelogramme, "parallélogramme", 1},
+        {&parallelogramme, "losange", 0},
+        {&croise, "quadrilatère", 0},
+        {&croise, "parallélogramme", 0},
+        {&presque, "parallélogramme", 1},
+        {&presque, "rectangle", 0},
+        {&carre, "carré ABCD; AB=3", 1},
+        {&carre, "AB=3,1", 0},
+        {&carre, "DAB=90; DAC=45", 1},
+        {&presque, "DAB=90", 0},
+        {&rectangle, "aire=12; périmètre=14", 1},
+        {&penche, "aire=8", 1},
+        {&rectangle, "AB≠BC; AB<BC; AC>BC", 1},
+        {&carre, "AB≠BC", 0},
+        {&carre, "100AB=100CD", 1},
+        {&carre, "(AB+BC)*2=périmètre", 1},
+        {&carre, "cercle", -1},
+        {&carre, "AE=3", -1},
+        {&carre, "AB=", -1},
+        {&carre, "carré ABC", -1},
+    };
+    for (const Cas& k : cas)
+        EXPECT_EQ(contenu::figurejuste(k.juste, *k.figure), k.attendu) << k.juste;
+}
+
+namespace {
+// One point figure: a square to make by moving D (start 23 26 56 58, the
+// solution puts D at 53), its conditions and what a right figure is.
+contenu::Contenu figureapoints(const std::vector<std::string>& conditions,
+                               const std::string& juste) {
+    contenu::Contenu c = activites();
+    ItemLecon& it = c.lecons[161].items[1];
+    for (size_t m = 3; m <= 10; ++m) {
+        it.operations[m] = m - 3 < conditions.size() ? conditions[m - 3] : "";
+        it.demarches[m] = m - 3 < conditions.size() ? "Relis." : "";
+    }
+    c.lecons[161].justes[1] = juste;
+    return c;
+}
+} // namespace
+
+TEST_F(Contenu, TheGuardTriesEveryFigureAPupilCanReachAndRefusesLooseConditions) {
+    const std::vector<std::string> exactes = {"DAB=90", "100AB=100BC", "100BC=100CD", "100CD=100DA",
+                                              "100AC=100BD"};
+    struct Cas {
+        const char* quoi;
+        std::vector<std::string> conditions;
+        const char* juste;
+        const char* message; // empty: the guard lets it pass
+    };
+    const std::vector<Cas> cas = {
+        {"carré pris au seul angle droit : D descendu d'une rangée donne un rectangle",
+         {"DAB=90", "CDA=90"},
+         "carré",
+         "acceptent une figure fausse"},
+        {"côtés égaux à 2 carreaux près",
+         {"DAB=90", "AB=BC", "BC=CD", "CD=DA", "AC=BD"},
+         "carré",
+         "acceptent une figure fausse"},
+        {"quatre côtés égaux et un angle droit : C replié sur A",
+         {"DAB=90", "100AB=100BC", "100BC=100CD", "100CD=100DA"},
+         "carré",
+         "acceptent une figure fausse"},
+        {"sans le non-aplati : A et C confondus, B et D confondus",
+         {"100AB=100BC", "100BC=100CD", "100CD=100DA", "100AC=100BD"},
+         "carré",
+         "acceptent une figure fausse"},
+        {"conditions exactes", exactes, "carré", ""},
+        {"une condition de trop : B à droite de A, pas sous A",
+         {"DAB=90", "100AB=100BC", "100BC=100CD", "100CD=100DA", "100AC=100BD", "A-B=0"},
+         "carré",
+         "refusent une figure juste"},
+        {"sans dire ce qu'est une figure juste", exactes, "", "sans « juste : »"},
+        {"figure juste illisible", exactes, "cercle", "illisible"},
+        {"la solution n'est pas juste", exactes, "carré; AB=4", "la solution n'est pas"},
+        {"le départ est déjà juste", exactes, "AB=3", "départ est déjà juste"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        const std::string e = joindre(contenu::verifier(figureapoints(k.conditions, k.juste)));
+        if (*k.message == '\0')
+            EXPECT_EQ(e, "");
+        else
+            EXPECT_NE(e.find(k.message), std::string::npos) << e;
+    }
+    // A right figure said of an item whose points do not move is a slip.
+    contenu::Contenu c = bonne();
+    c.lecons[161].justes[0] = "carré";
+    EXPECT_NE(joindre(contenu::verifier(c)).find("sans figure à points"), std::string::npos);
+}
+
+TEST_F(Contenu, ASequenceTeachesEachLessonAfterWhatItUsesAndNeverGoesBackAClass) {
+    struct Cas {
+        const char* quoi;
+        const char* liste;
+        std::vector<int> prerequis161;
+        const char* niveau162;
+        const char* message; // empty: in order
+    };
+    const std::vector<Cas> cas = {
+        {"dans l'ordre", "162, 161", {162}, "CM1", ""},
+        {"la leçon avant ce dont elle a besoin",
+         "161, 162",
+         {162},
+         "CM1",
+         "la leçon 161 vient avant 162"},
+        {"un prérequis d'une classe plus avancée",
+         "161, 162",
+         {162},
+         "CM2",
+         "prérequis 162 d'une classe plus avancée"},
+        {"un prérequis absent", "161, 162", {163}, "CM1", "prérequis 163 absent"},
+        {"retour à une classe plus jeune",
+         "162, 161",
+         {},
+         "CM2",
+         "la leçon 161 (CM1) vient après une leçon d'une classe plus avancée"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        contenu::Contenu c = bonne();
+        contenu::Lecon l = c.lecons[161];
+        l.numero = 162;
+        l.source = "162.txt";
+        l.niveau = k.niveau162;
+        c.lecons[162] = l;
+        c.lecons[161].prerequis = k.prerequis161;
+        c.sequences = {{"Ordre", k.liste}};
+        const std::string e = joindre(contenu::verifier(c));
+        if (*k.message == '\0')
+            EXPECT_EQ(e, "");
+        else
+            EXPECT_NE(e.find(k.message), std::string::npos) << e;
+    }
 }

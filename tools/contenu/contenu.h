@@ -62,14 +62,21 @@ struct Lecon {
     std::string niveau;             // a school level: CE2, CM1, CM2, 6e, 5e
     std::string objectif;           // UTF-8: what it teaches, beside its title in annex 2
     std::array<ItemLecon, 4> items; // Windows-1252, indices as in the file
-    std::string source;             // file name, for messages
+    // For a point figure: what a right figure is (« juste : » in the source,
+    // UTF-8), which the compiler holds the item's conditions to.
+    std::array<std::string, 4> justes;
+    // The lessons whose knowledge it uses (« prérequis : » in the source): each
+    // of a level up to its own, and before it in every sequence holding both.
+    std::vector<int> prerequis;
+    std::string source; // file name, for messages
 };
 
 struct Figure {
     int numero = 0;
     std::string titre; // UTF-8
     double largeur = 4335, hauteur = 2055;
-    std::string svg; // UTF-8
+    std::string svg;                 // UTF-8
+    std::vector<std::string> textes; // what it writes (letters, measures), UTF-8
     // A picture drawn pixel by pixel (the cube and its mask): one string per
     // row of 15 design units, one character per pixel, "." where it is
     // transparent; the palette gives the other characters their colour.
@@ -172,6 +179,20 @@ std::vector<std::string> verifierlistes(const Contenu& c, const std::string& men
 void mesureretiquettes(const std::string& ligne, int& rangees, size_t& longueur);
 // The texts of a label line ("#12!A!##5!7 cm!"), one a line.
 std::string texteetiquettes(const std::string& ligne);
+
+// Whether the points at these positions of the grid (A first) make a right
+// figure as « juste » says it: clauses joined by ";", each a named figure
+// through the points in drawing order or the points given (« carré »,
+// « rectangle », « losange », « parallélogramme », « trapèze »,
+// « quadrilatère », « carré ABCD ») or a property « côté relation côté »
+// (relation =, <, > or ≠; sides of numbers, + - * / ( ), XY a length, XYZ an
+// angle in degrees, « aire » and « périmètre » of the closed figure), all
+// read exactly on the grid's whole coordinates. -1 when it cannot be read.
+int figurejuste(const std::string& juste, const std::vector<int>& positions);
+
+// The points a statement names (« le triangle ABC », « l'angle _DAB »,
+// « le point E »): their letters, in order of first mention.
+std::string pointsnommes(const std::string& texte);
 
 // Whether a figure condition ("AB=4", "ABC=90", "AB=2&CD=1", ...) holds for
 // the points at these positions of the 10 x 10 grid (1..100), the first point

@@ -107,6 +107,7 @@ void lirefigure(const fs::path& chemin, Contenu& c) {
             std::string t;
             std::getline(s, t);
             t = rogner(t);
+            f.textes.push_back(t);
             const char* ancre = mot == "texte" ? "start" : mot == "textec" ? "middle" : "end";
             corps += "<text x=\"" + nombre(x) + "\" y=\"" + nombre(y) + "\" text-anchor=\"" +
                      ancre + "\" fill=\"" + encretexte + "\" stroke=\"none\" font-size=\"" +

@@ -3,6 +3,8 @@
 // grid with their conditions, squares figures and their areas, stacked cubes.
 #include "interne.h"
 
+#include "engine/figurejuste.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -37,54 +39,28 @@ Noeud noeud(int p) {
     return {(p - 1) / 10, (p - 1) % 10};
 }
 
-// The angle XYZ at Y in degrees, 0 to 180, as the figure check reads it: three
-// points on one row or one column count as a flat angle.
-double anglegrille(Noeud x, Noeud y, Noeud z) {
-    if ((x.rangee == y.rangee && y.rangee == z.rangee) ||
-        (x.colonne == y.colonne && y.colonne == z.colonne))
-        return 180;
-    double a = std::atan2(x.rangee - y.rangee, x.colonne - y.colonne);
-    double b = std::atan2(z.rangee - y.rangee, z.colonne - y.colonne);
-    double d = std::fabs(a - b) * 180 / pi;
-    if (d > 180) d = 360 - d;
-    return std::round(d);
-}
-
-// One side of a figure condition with its point letters replaced by lengths,
-// angles and row differences; false when a letter names no point or stands alone.
-bool cotecondition(const std::string& cote, const std::vector<int>& points, std::string& calcul,
-                   bool& angle) {
+// Whether a side of a condition only names points of the figure, and names
+// them by two (a length), three (an angle) or as "X-Y" (a difference of rows):
+// a letter that names no point, or one standing alone, is a slip.
+bool cotelisible(const std::string& cote, int nombre) {
     auto estpoint = [&](size_t i) {
-        return i < cote.size() && cote[i] >= 'A' && cote[i] < 'A' + static_cast<int>(points.size());
+        return i < cote.size() && cote[i] >= 'A' && cote[i] < 'A' + nombre;
     };
-    auto n = [&](size_t i) { return noeud(points[static_cast<size_t>(cote[i] - 'A')]); };
-    calcul.clear();
     for (size_t i = 0; i < cote.size();) {
         if (cote[i] >= 'A' && cote[i] <= 'Z' && !estpoint(i)) return false;
         if (!estpoint(i)) {
-            calcul += cote[i++];
+            ++i;
             continue;
         }
-        char b[40];
-        if (estpoint(i + 1) && estpoint(i + 2)) {
-            std::snprintf(b, sizeof b, "%.0f", anglegrille(n(i), n(i + 1), n(i + 2)));
-            angle = true;
+        if (estpoint(i + 1) && estpoint(i + 2))
             i += 3;
-        } else if (estpoint(i + 1)) {
-            Noeud p = n(i), q = n(i + 1);
-            std::snprintf(b, sizeof b, "%.6f",
-                          std::hypot(p.rangee - q.rangee, p.colonne - q.colonne));
+        else if (estpoint(i + 1))
             i += 2;
-        } else if (i + 1 < cote.size() && cote[i + 1] == '-' && estpoint(i + 2)) {
-            std::snprintf(b, sizeof b, "%d", std::abs(n(i).rangee - n(i + 2).rangee));
+        else if (i + 1 < cote.size() && cote[i + 1] == '-' && estpoint(i + 2))
             i += 3;
-        } else {
+        else
             return false;
-        }
-        calcul += b;
     }
-    for (char& ch : calcul)
-        if (ch == '.') ch = ',';
     return true;
 }
 
@@ -106,42 +82,19 @@ bool codeunitegrille(int u) {
 } // namespace
 
 int conditiontenue(const std::string& ligne, const std::vector<int>& points) {
+    const int nombre = static_cast<int>(points.size());
     std::vector<std::string> relations;
     size_t et = ligne.find('&');
     relations.push_back(ligne.substr(0, et));
     if (et != std::string::npos) relations.push_back(ligne.substr(et + 1));
-    char relation = 0;
-    bool angle = false;
-    std::array<std::string, 2> gauche, droite;
-    for (size_t k = 0; k < relations.size(); ++k) {
-        size_t r = std::string::npos;
-        for (char ch : {'=', 'd', 'P', 'r'})
-            if ((r = relations[k].find(ch)) != std::string::npos) {
-                if (relation == 0) relation = ch;
-                break;
-            }
-        if (r == std::string::npos) return -1;
-        if (!cotecondition(rogner(relations[k].substr(0, r)), points, gauche[k], angle) ||
-            !cotecondition(rogner(relations[k].substr(r + 1)), points, droite[k], angle))
+    for (const std::string& r : relations) {
+        const size_t p = r.find_first_of("=dPr");
+        if (p == std::string::npos || !cotelisible(rogner(r.substr(0, p)), nombre) ||
+            !cotelisible(rogner(r.substr(p + 1)), nombre))
             return -1;
     }
-    double l, d;
-    if (!valeur(gauche[0] + (relations.size() > 1 ? "&" + gauche[1] : ""), l) ||
-        !valeur(droite[0] + (relations.size() > 1 ? "&" + droite[1] : ""), d))
-        return -1;
-    l = std::fabs(l);
-    d = std::fabs(d);
-    const double a = angle ? 1 : 0;
-    switch (relation) {
-    case '=':
-        return std::fabs(d - l) < 2 + a;
-    case 'd':
-        return std::fabs(d - l) >= 1 + a;
-    case 'P':
-        return d > l;
-    default:
-        return l > d;
-    }
+    // Read as the player reads it.
+    return Conditions({ligne}, nombre).tenues(points) ? 1 : 0;
 }
 
 void verifieractivite(const ItemLecon& it, int g, const Contenu& c, const std::string& ou,

@@ -12,6 +12,9 @@ inline constexpr double pi = 3.14159265358979;
 
 // sources.cpp
 
+// The rank of a school level, CE2 0 to 5e 4; -1 for an unknown one.
+int indiceniveau(const std::string& cle);
+
 // The lines of a text, without their CR; a last line without LF is kept.
 std::vector<std::string> lignes(const std::string& texte);
 // "mot reste" or "mot: reste" -> mot and reste.
@@ -71,5 +74,13 @@ std::vector<int> nombresbarres(const std::string& d);
 // or a cube stack (10), in the forms the activities read.
 void verifieractivite(const ItemLecon& it, int g, const Contenu& c, const std::string& ou,
                       std::vector<std::string>& e);
+
+// justes.cpp
+
+// The guard of a point figure (kind 6, modes 0 to 2): its solution is right,
+// its start is not, and on every figure a pupil can reach its conditions
+// accept exactly the right ones, as juste (UTF-8) says them.
+void verifierjuste(const ItemLecon& it, const std::string& juste, const std::string& ou,
+                   std::vector<std::string>& e);
 
 } // namespace contenu

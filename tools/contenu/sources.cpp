@@ -24,12 +24,6 @@ constexpr std::array<Niveau, 5> niveaux{{
     {"5e", "5e (12-13 ans)"},
 }};
 
-int indiceniveau(const std::string& cle) {
-    for (size_t n = 0; n < niveaux.size(); ++n)
-        if (cle == niveaux[n].cle) return static_cast<int>(n);
-    return -1;
-}
-
 // Windows-1252, refusing what the code page lacks: a "?" that was not in the
 // source is an error.
 std::string en1252(const std::string& s, const std::string& ou, std::vector<std::string>& erreurs) {
@@ -95,6 +89,8 @@ void lirelecon(const fs::path& chemin, Contenu& c) {
             theme = rogner(reste);
         else if (mot == "niveau")
             l.niveau = rogner(reste);
+        else if (mot == "prérequis")
+            l.prerequis = numeroslecons(cp1252(reste));
         else if (mot == "item") {
             finitem();
             if (++item > 4) {
@@ -121,6 +117,8 @@ void lirelecon(const fs::path& chemin, Contenu& c) {
                 rangees[k][col] = en1252(t, ou, c.erreurs);
         } else if (mot == "étiquettes") {
             it->etiquettesfigure = en1252(rogner(reste), ou, c.erreurs);
+        } else if (mot == "juste") {
+            l.justes[static_cast<size_t>(item - 1)] = rogner(reste);
         } else if (mot == "réponse") {
             it->reponse = en1252(rogner(reste), ou, c.erreurs);
         } else {
@@ -189,6 +187,12 @@ void lireobjectifs(const fs::path& chemin, Contenu& c) {
 }
 
 } // namespace
+
+int indiceniveau(const std::string& cle) {
+    for (size_t n = 0; n < niveaux.size(); ++n)
+        if (cle == niveaux[n].cle) return static_cast<int>(n);
+    return -1;
+}
 
 int indicetheme(int lecon) {
     for (size_t t = 0; t < themes.size(); ++t)

@@ -8,6 +8,7 @@
 #include "engine/evaluateur.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <regex>
@@ -79,6 +80,84 @@ void verifierecriture(const std::string& t, const std::string& ou, std::vector<s
         e.push_back(ou + ": nombre de moins de 10 000 écrit en groupes : " + utf8(t));
 }
 
+// The single capital letters a figure shows, in its own texts and in the
+// item's labels.
+std::string lettresfigure(const ItemLecon& it, const Contenu& c) {
+    std::string textes = texteetiquettes(it.etiquettesfigure);
+    if (auto f = c.figures.find(it.numerofigure); f != c.figures.end())
+        for (const std::string& t : f->second.textes)
+            textes += cp1252(t) + "\n";
+    std::string r;
+    for (size_t i = 0; i < textes.size(); ++i) {
+        const auto lettre = [&](size_t k) {
+            const unsigned char ch = static_cast<unsigned char>(textes[k]);
+            return std::isalpha(ch) || ch >= 0xC0;
+        };
+        if (textes[i] >= 'A' && textes[i] <= 'Z' && (i == 0 || !lettre(i - 1)) &&
+            (i + 1 == textes.size() || !lettre(i + 1)))
+            r += textes[i];
+    }
+    return r;
+}
+
+// A statement that asks to round (« au degré près », « arrondie au cm² »)
+// is marked exactly: its answer line is "-2[" (no near miss, no answer
+// within 1), its last step gives the rounded value and the step before it
+// the value rounded, within half a unit.
+void verifierarrondi(const ItemLecon& it, const std::string& ou, std::vector<std::string>& e) {
+    static const std::regex arrondi("arrondi|(^|[ ,])(à|au) [^ ]+( [^ ]+)? près");
+    std::string enonce;
+    for (int l = 1; l <= 7; ++l)
+        enonce += utf8(it.enonce[static_cast<size_t>(l)]) + " ";
+    if (!std::regex_search(enonce, arrondi)) return;
+    const double pas = enonce.find("dixième") != std::string::npos    ? 0.1
+                       : enonce.find("centième") != std::string::npos ? 0.01
+                                                                      : 1;
+    if (it.reponse.find("-2[") == std::string::npos) {
+        e.push_back(ou + ": arrondi demandé mais réponse sans contrôle exact « -2[ »");
+        return;
+    }
+    int derniere = 0;
+    for (int m = 10; m >= 1 && derniere == 0; --m)
+        if (!rogner(it.operations[static_cast<size_t>(m)]).empty()) derniere = m;
+    double arrondie, brute;
+    if (derniere < 2 || !valeur(it.operations[static_cast<size_t>(derniere)], arrondie) ||
+        !valeur(it.operations[static_cast<size_t>(derniere - 1)], brute) ||
+        std::fabs(arrondie / pas - std::round(arrondie / pas)) > 1e-6 ||
+        std::fabs(arrondie - brute) > pas / 2 + 1e-9)
+        e.push_back(ou + ": arrondi demandé : la dernière étape doit arrondir la précédente");
+}
+
+// What the programmes teach later than the lesson's level: the degree before
+// 6e, a decimal times a decimal before 6e, a decimal divisor before 5e; the
+// square root, Pythagoras and Euler's relation not before 4e, so never here.
+// An item « pour aller plus loin » is played like the others: it is no way
+// out of the level.
+void verifierniveau(const ItemLecon& it, int niveau, const std::string& ou,
+                    std::vector<std::string>& e) {
+    std::string lu, operations;
+    for (int l = 1; l <= 7; ++l)
+        lu += utf8(it.enonce[static_cast<size_t>(l)]) + "\n";
+    for (int m = 1; m <= 10; ++m) {
+        lu += utf8(it.demarches[static_cast<size_t>(m)]) + "\n";
+        operations += it.operations[static_cast<size_t>(m)] + "\n";
+    }
+    lu += utf8(it.reponse) + "\n" + utf8(texteetiquettes(it.etiquettesfigure));
+    static const std::regex decimaldecimal("[0-9]+,[0-9]+\\*[0-9]+,[0-9]+");
+    static const std::regex diviseurdecimal("[/&][0-9]*,[0-9]+");
+    static const std::regex avance("racine|Pythagore|Euler|pour aller plus loin",
+                                   std::regex::icase);
+    if (niveau < 3 && lu.find("°") != std::string::npos)
+        e.push_back(ou + ": des degrés avant la 6e");
+    if (niveau < 3 && std::regex_search(operations, decimaldecimal))
+        e.push_back(ou + ": un décimal multiplié par un décimal avant la 6e");
+    if (niveau < 4 && std::regex_search(operations, diviseurdecimal))
+        e.push_back(ou + ": une division par un décimal avant la 5e");
+    if (operations.find('\xFE') != std::string::npos || std::regex_search(lu, avance))
+        e.push_back(ou + ": racine carrée, Pythagore, Euler ou « pour aller plus loin » : "
+                         "hors des classes de Quadrivel");
+}
+
 // One item of a lesson the player plays itself, at ou ("NNN.txt item k").
 void verifieritem(const ItemLecon& it, const Contenu& c, const std::string& ou,
                   const Largeur& largeur, std::vector<std::string>& e) {
@@ -110,8 +189,23 @@ void verifieritem(const ItemLecon& it, const Contenu& c, const std::string& ou,
     const std::vector<std::string> donnes = nombresdutexte(textes);
     for (const std::string& n : nombresdutexte(texteetiquettes(it.etiquettesfigure)))
         if (std::find(donnes.begin(), donnes.end(), n) == donnes.end())
-            e.push_back(ou + ": l'étiquette écrit " + n + ", que ni l'énoncé ni la réponse ne donne");
+            e.push_back(ou + ": l'étiquette écrit " + n +
+                        ", que ni l'énoncé ni la réponse ne donne");
     const int g = genre(it);
+    // The points a statement names are on its figure.
+    if (it.numerofigure > 0 && g != 3 && g != 5 && g != 6 && g != 8 && g != 10) {
+        std::string nommes;
+        for (int l = 1; l <= 7; ++l)
+            nommes += pointsnommes(it.enonce[static_cast<size_t>(l)]);
+        const std::string presentes = lettresfigure(it, c);
+        std::string absentes;
+        for (char ch : nommes)
+            if (presentes.find(ch) == std::string::npos && absentes.find(ch) == std::string::npos)
+                absentes += ch;
+        if (!absentes.empty())
+            e.push_back(ou + ": l'énoncé nomme " + absentes + ", absent de la figure " +
+                        std::to_string(it.numerofigure));
+    }
     for (int l = 1; l <= 7; ++l)
         verifierecriture(it.enonce[static_cast<size_t>(l)], ou, e);
     // The activities and the choices keep their data in the step lines.
@@ -119,6 +213,7 @@ void verifieritem(const ItemLecon& it, const Contenu& c, const std::string& ou,
         for (int m = 1; m <= 10; ++m)
             verifierecriture(it.demarches[static_cast<size_t>(m)], ou, e);
     verifierecriture(it.reponse, ou, e);
+    verifierarrondi(it, ou, e);
     const std::string derniere = derniereoperation(it);
     int etapes = 0;
     for (int m = 1; m <= 10 && !rogner(it.demarches[static_cast<size_t>(m)]).empty(); ++m)
@@ -196,6 +291,33 @@ std::vector<int> nombresbarres(const std::string& d) {
     for (size_t p = d.find('/'); p != std::string::npos; p = d.find('/', p + 1))
         v.push_back(std::atoi(d.c_str() + p + 1));
     return v;
+}
+
+std::string pointsnommes(const std::string& t) {
+    const auto lettre = [&](size_t k) {
+        const unsigned char ch = static_cast<unsigned char>(t[k]);
+        return std::isalnum(ch) || ch >= 0xC0;
+    };
+    std::string r;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] < 'A' || t[i] > 'Z' || (i > 0 && lettre(i - 1))) continue;
+        size_t j = i;
+        while (j < t.size() && t[j] >= 'A' && t[j] <= 'Z')
+            ++j;
+        if (j < t.size() && lettre(j)) {
+            i = j;
+            continue;
+        }
+        // One capital alone names a point only after the angle sign or « point ».
+        const bool seule = j - i == 1 && ((i > 0 && t[i - 1] == '_') ||
+                                          (i >= 6 && t.compare(i - 6, 6, "point ") == 0) ||
+                                          (i >= 7 && t.compare(i - 7, 7, "sommet ") == 0));
+        if ((j - i >= 2 && j - i <= 4) || seule)
+            for (size_t k = i; k < j; ++k)
+                if (r.find(t[k]) == std::string::npos) r += t[k];
+        i = j;
+    }
+    return r;
 }
 
 std::string texteetiquettes(const std::string& ligne) {
@@ -279,9 +401,18 @@ std::vector<std::string> verifier(const Contenu& c, const Largeur& largeur) {
             verifierleconcodee(l, code, e);
             continue;
         }
-        for (int k = 1; k <= 4; ++k)
-            verifieritem(l.items[static_cast<size_t>(k - 1)], c,
-                         l.source + " item " + std::to_string(k), largeur, e);
+        for (int k = 1; k <= 4; ++k) {
+            const ItemLecon& it = l.items[static_cast<size_t>(k - 1)];
+            const std::string ou = l.source + " item " + std::to_string(k);
+            verifieritem(it, c, ou, largeur, e);
+            verifierniveau(it, indiceniveau(l.niveau), ou, e);
+            // A figure whose points the pupil moves: its conditions are held
+            // to what a right figure is.
+            if (genre(it) == 6 && std::atoi(rogner(it.operations[1]).c_str()) <= 2)
+                verifierjuste(it, l.justes[static_cast<size_t>(k - 1)], ou, e);
+            else if (!l.justes[static_cast<size_t>(k - 1)].empty())
+                e.push_back(ou + ": « juste : » sans figure à points");
+        }
     }
     for (size_t s = 0; s < c.sequences.size(); ++s) {
         const std::string ou = "séquence " + std::to_string(s + 1);
@@ -294,6 +425,38 @@ std::vector<std::string> verifier(const Contenu& c, const Largeur& largeur) {
         for (const int n : numeroslecons(liste))
             if (!c.lecons.count(n)) e.push_back(ou + ": leçon " + std::to_string(n) + " absente");
     }
+    // Teaching order: a lesson's prerequisites exist, are of its level or an
+    // earlier one, and come before it in a sequence; a sequence never goes
+    // back to a younger class.
+    for (const auto& [n, l] : c.lecons)
+        for (const int p : l.prerequis) {
+            auto q = c.lecons.find(p);
+            if (q == c.lecons.end())
+                e.push_back(l.source + ": prérequis " + std::to_string(p) + " absent");
+            else if (indiceniveau(q->second.niveau) > indiceniveau(l.niveau))
+                e.push_back(l.source + ": prérequis " + std::to_string(p) +
+                            " d'une classe plus avancée (" + q->second.niveau + ")");
+        }
+    for (size_t s = 0; s < c.sequences.size(); ++s) {
+        const std::string ou = "séquence " + std::to_string(s + 1);
+        const std::vector<int> liste = numeroslecons(cp1252(c.sequences[s].liste));
+        int niveau = -1;
+        for (size_t i = 0; i < liste.size(); ++i) {
+            auto l = c.lecons.find(liste[i]);
+            if (l == c.lecons.end()) continue;
+            const int n = indiceniveau(l->second.niveau);
+            if (n < niveau)
+                e.push_back(ou + ": la leçon " + std::to_string(liste[i]) + " (" +
+                            l->second.niveau + ") vient après une leçon d'une classe plus avancée");
+            niveau = std::max(niveau, n);
+            for (const int p : l->second.prerequis) {
+                auto j = std::find(liste.begin(), liste.end(), p);
+                if (j != liste.end() && static_cast<size_t>(j - liste.begin()) > i)
+                    e.push_back(ou + ": la leçon " + std::to_string(liste[i]) + " vient avant " +
+                                std::to_string(p) + ", dont elle a besoin");
+            }
+        }
+    }
     for (const std::string& f : verifierlistes(c, fichiermenu(c), fichiersequences(c)))
         e.push_back(f);
     // Every lesson that plays is in a sequence a teacher can give.
@@ -302,8 +465,7 @@ std::vector<std::string> verifier(const Contenu& c, const Largeur& largeur) {
         for (const int n : numeroslecons(cp1252(q.liste)))
             donnees.insert(n);
     for (const auto& [n, l] : c.lecons)
-        if (jouable(l) && !donnees.count(n))
-            e.push_back(l.source + ": dans aucune séquence");
+        if (jouable(l) && !donnees.count(n)) e.push_back(l.source + ": dans aucune séquence");
     return e;
 }
 
