@@ -11,6 +11,7 @@
 #include "platform/fichiers.h"
 #include "platform/texte.h"
 #include "students/eleve.h"
+#include "students/sequences.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -36,6 +37,13 @@ struct GrilleReelle : ::testing::Test {
             GTEST_SKIP() << "Xvfb, xdotool, openbox or import is missing";
         copierdonnees(utf8(dossier.chemin), donnees, eleves);
         ecrireparametres(donnees, eleves);
+        // Sequence 9 of this school starts with lesson 23, whatever order the
+        // shipped sequence gives its lessons.
+        std::fstream f(donnees + "/sequence.qdr", std::ios::binary | std::ios::in | std::ios::out);
+        std::string liste = cp1252(" 23 à 30,");
+        liste.resize(375, ' ');
+        f.seekp(positionsequence(9) - 1);
+        f.write(liste.data(), static_cast<std::streamsize>(liste.size()));
     }
 
     // Where the player is on the screen: found from its grey "Vérifier ma
