@@ -284,7 +284,8 @@ bool sequence::enregistrersequence() {
             listeouverte = enregistrementliste(Texte1[1].texte());
             Etiquette4.texte(textecompte(nombrelecon(Texte1[1].texte()).nombre));
             occupe = false;
-            return true;
+            // The page stays, showing what is now the sequence.
+            return false;
         }
     }
     if (r.issue == Changement::occupee) {
