@@ -106,8 +106,6 @@ tab=$(printf '\t')
 # Temporary files beside their file, named as the program names its own
 # (".NAME.HOST.PID.N.tmp~"), so that the program clears those a killed
 # launcher leaves behind.
-hote=$(uname -n 2>/dev/null | tr -cd 'A-Za-z0-9-')
-[ -n "$hote" ] || hote=poste
 
 # True for the school's own files (see above). The lesson file whose first
 # lesson is f holds lessons f to f + 7; those from 401 on are the teachers'.
@@ -127,18 +125,36 @@ ecole() {
     return 1
 }
 
+# The room's folder is written by every account of the room: a name planted
+# there (a link to another user's file, a FIFO) must never be written through.
+# A temporary is made by mktemp, exclusively and under a name nobody can
+# guess, beside its target ($1 the folder, $2 the target's name); written
+# with O_NOFOLLOW (ecrire FILE < bytes), so that a link put in its place is
+# refused; and renamed with -T, which replaces the target's name itself even
+# when it is a link (to a folder too) instead of going through it.
+temporaire() {
+    mktemp -- "$1/.$2.XXXXXXXXXX.tmp~"
+}
+ecrire() {
+    dd of="$1" oflag=nofollow conv=fsync status=none
+}
+
 # Copies the shipped file $1 (relative path) over the data folder's in one
 # rename, so that a program reading it sees the old file or the new one.
 # Paths are relative to the data folder, so $cible always holds a "/".
 copier() {
     cible=$dossier/$1
     parent=${cible%/*}
-    temporaire=$parent/.${cible##*/}.$hote.$$.0.tmp~
-    if { [ -d "$parent" ] || mkdir -p -- "$parent"; } && cp -- "$livre/$1" "$temporaire" &&
-        mv -f -- "$temporaire" "$cible"; then
-        return 0
+    temporaire=
+    # A sub-folder replaced by a link would take the copies out of the folder.
+    if [ "$parent" = "$dossier" ] || [ ! -L "$parent" ]; then
+        if { [ -d "$parent" ] || mkdir -p -- "$parent"; } &&
+            temporaire=$(temporaire "$parent" "${cible##*/}") &&
+            ecrire "$temporaire" <"$livre/$1" && mv -fT -- "$temporaire" "$cible"; then
+            return 0
+        fi
     fi
-    rm -f -- "$temporaire"
+    [ -z "$temporaire" ] || rm -f -- "$temporaire"
     erreur "impossible de copier « $1 » dans « $dossier »."
     return 1
 }
@@ -198,13 +214,13 @@ mettreajour() {
         [ "$retenue" = - ] || printf '%s\t%s\n' "$chemin" "$retenue" >>"$travail/nouveau.tsv"
     done <"$travail/jointure"
     # The new manifest replaces the old one whole.
-    temporaire=$dossier/.$manifeste.$hote.$$.0.tmp~
-    if LC_ALL=C sort -t "$tab" -k1,1 "$travail/nouveau.tsv" |
-        sed "s|^\([^$tab]*\)$tab\(.*\)\$|\2  \1|" >"$temporaire" &&
-        mv -f -- "$temporaire" "$dossier/$manifeste"; then
+    if temporaire=$(temporaire "$dossier" "$manifeste") &&
+        LC_ALL=C sort -t "$tab" -k1,1 "$travail/nouveau.tsv" |
+        sed "s|^\([^$tab]*\)$tab\(.*\)\$|\2  \1|" | ecrire "$temporaire" &&
+        mv -fT -- "$temporaire" "$dossier/$manifeste"; then
         return $echec
     fi
-    rm -f -- "$temporaire"
+    [ -z "${temporaire:-}" ] || rm -f -- "$temporaire"
     erreur "impossible d'écrire « $dossier/$manifeste »."
     return 1
 }

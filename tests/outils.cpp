@@ -1,6 +1,7 @@
 #include "outils.h"
 
 #include "core/MDI1.h"
+#include "core/etat.h"
 #include "core/registre.h"
 #include "platform/ecran.h"
 #include "platform/evenements.h"
@@ -8,9 +9,11 @@
 #include "platform/messages.h"
 #include "platform/temps.h"
 #include "platform/texte.h"
+#include "students/eleve.h"
 
 #include <filesystem>
 #include <random>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -80,4 +83,19 @@ void nettoyerprogramme() {
     simulermodeaffichage(nullptr);
     simulerecran({0, 0, 0});
     pausesinstantanees(false);
+}
+
+void ecrireeleves(const std::string& dossiergroupe, int n) {
+    std::set<std::string> faits;
+    for (int i = 0; static_cast<int>(faits.size()) < n; ++i) {
+        Etat e;
+        e.prenomeleve = "ANNE";
+        e.nomeleve = "ROY" + std::to_string(i);
+        e.etatlecons = std::string(505, '#');
+        e.note = 100;
+        e.penalite = 0.25f;
+        const std::string nom = calculernomfichier(e.prenomeleve, e.nomeleve).nom;
+        if (!faits.insert(nom).second) continue;
+        ecrirefichier(dossiergroupe + nom, contenueleve(e));
+    }
 }

@@ -45,3 +45,7 @@ void nettoyerprogramme();
 
 // A test data file of tests/data.
 std::string donneestest(const std::string& nom);
+
+// Writes n pupils' files, as the program writes them, of n different names
+// into a group folder (ending with the separator) that exists.
+void ecrireeleves(const std::string& dossiergroupe, int n);

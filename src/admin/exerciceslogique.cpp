@@ -3,6 +3,7 @@
 #include "core/etat.h"
 #include "engine/balisage.h"
 #include "engine/evaluateur.h"
+#include "engine/lecons.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
 
@@ -54,7 +55,7 @@ std::string compteritems() {
     for (int f = 0; f < leconscomptees / leconsparfichier; ++f) {
         const int premiere = premiereleconcreee + f * leconsparfichier;
         std::string contenu;
-        if (!lirefichier(cheminlecons(premiere), contenu)) continue;
+        if (!lirefichier(cheminlecons(premiere), contenu, taillemaxlecons)) continue;
         const auto c = compterlecons(contenu);
         for (int s = 0; s < leconsparfichier; ++s)
             r[static_cast<size_t>(f * leconsparfichier + s)] = c[static_cast<size_t>(s)];

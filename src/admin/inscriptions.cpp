@@ -24,32 +24,34 @@ std::vector<int> balayergroupes(const std::string& dossiereleves) {
 
 std::vector<Inscription> lireinscriptions(const std::string& dossiergroupe, size_t maximum) {
     std::vector<Inscription> r;
-    std::vector<std::string> noms = listerfichiers(dossiergroupe);
+    std::vector<std::string> noms = listerfichierspropres(dossiergroupe);
     // Directory order is no order at all: by name, so every listing agrees.
     std::sort(noms.begin(), noms.end());
     auto e = std::make_unique<Etat>();
     for (const std::string& nom : noms) {
         if (r.size() >= maximum) break;
-        if (nom.empty() || nom[0] == '.') continue;
-        std::string contenu;
-        if (!lirefichier(dossiergroupe + nom, contenu)) continue;
-        e->prenomeleve.clear();
-        e->nomeleve.clear();
-        lirecontenueleve(contenu, 1, *e);
-        const std::string prenom = sansblancs(e->prenomeleve), famille = sansblancs(e->nomeleve);
-        if (prenom.empty() && famille.empty()) continue;
-        r.push_back({dossiergroupe + nom, famille + " " + prenom});
+        if (!fichiereleve(dossiergroupe, nom, *e)) continue;
+        r.push_back({dossiergroupe + nom,
+                     sansblancs(e->nomeleve) + " " + sansblancs(e->prenomeleve)});
     }
     return r;
 }
 
-bool fichiereleve(const std::string& dossiergroupe, const std::string& nom) {
+bool fichiereleve(const std::string& dossiergroupe, const std::string& nom, Etat& e) {
+    if (nom.empty() || nom[0] == '.') return false;
     std::string contenu;
-    if (!lirefichier(dossiergroupe + nom, contenu)) return false;
+    if (!lirefichier(dossiergroupe + nom, contenu, taillemaxeleve)) return false;
+    e.prenomeleve.clear();
+    e.nomeleve.clear();
+    // The whole format read, and the names giving this very file name.
+    if (lirecontenueleve(contenu, 0, e) != 0) return false;
+    if (e.prenomeleve.empty() || e.nomeleve.empty()) return false;
+    return calculernomfichier(e.prenomeleve, e.nomeleve).nom == nom;
+}
+
+bool fichiereleve(const std::string& dossiergroupe, const std::string& nom) {
     auto e = std::make_unique<Etat>();
-    lirecontenueleve(contenu, 1, *e);
-    if (e->prenomeleve.empty() || e->nomeleve.empty()) return false;
-    return calculernomfichier(e->prenomeleve, e->nomeleve).nom == nom;
+    return fichiereleve(dossiergroupe, nom, *e);
 }
 
 bool supprimergroupe(const std::string& dossiergroupe) {
@@ -59,7 +61,7 @@ bool supprimergroupe(const std::string& dossiergroupe) {
     const Verrou verrou(dossier);
     if (!verrou.tenu()) return false;
     bool ok = true;
-    for (const std::string& nom : listerfichiers(dossiergroupe))
+    for (const std::string& nom : listerfichierspropres(dossiergroupe))
         if (fichiereleve(dossiergroupe, nom) && !supprimereleve(dossiergroupe + nom)) ok = false;
     supprimerdossier(dossier); // only when nothing else is left in it
     return ok;

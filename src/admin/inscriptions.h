@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct Etat;
+
 // One registration of a group: the path of its student file and the name shown
 // for it ("NOM PRÉNOM").
 struct Inscription {
@@ -17,15 +19,16 @@ struct Inscription {
 std::vector<int> balayergroupes(const std::string& dossiereleves);
 
 // The registrations of a group folder (its path ends with the separator), at
-// most `maximum`: every file whose name does not begin with "." and whose
-// first or last name reads non-empty, taken in the order of their names. A
-// folder that does not exist holds none.
+// most `maximum`: every pupil's file (fichiereleve), taken in the order of
+// their names. A folder that does not exist holds none.
 std::vector<Inscription> lireinscriptions(const std::string& dossiergroupe, size_t maximum);
 
 // Whether a file of a group folder is a pupil's file that the program wrote:
-// it reads as a student file and its name is the one the program gives to the
-// names it holds.
+// a regular file (not a link, not a FIFO), no larger than a pupil's file, that
+// reads whole as a student file and whose name is the one the program gives
+// to the names it holds. e receives what it read.
 bool fichiereleve(const std::string& dossiergroupe, const std::string& nom);
+bool fichiereleve(const std::string& dossiergroupe, const std::string& nom, Etat& e);
 
 // Deletes the pupils' files of a group folder and then the folder when nothing
 // else is left in it; any other file a school keeps there stays, and so does

@@ -2,6 +2,7 @@
 
 #include "core/MDI1.h"
 #include "core/etat.h"
+#include "core/fusion.h"
 #include "core/motpasse.h"
 #include "core/principal.h"
 #include "platform/messages.h"
@@ -149,6 +150,7 @@ motpasse::~motpasse() {
 
 void motpasse::Minuterie1_tick() {
     Minuterie1.actif(false);
+    base = MotsPasse{etat.droitsacces, etat.motpasseenseignant, etat.motpassegestionnaire};
     Commande1[0]->pardefaut(false);
     for (int r = 0; r < 8; ++r) {
         const size_t c = static_cast<size_t>(r);
@@ -233,22 +235,20 @@ void motpasse::enregistrer() {
             effacersecret(t);
         return;
     }
-    const std::string droits = etat.droitsacces,
-                      anciens[2] = {etat.motpasseenseignant, etat.motpassegestionnaire};
-    const std::optional<std::string> formes[2] = {nouvelleforme(tapes[0], anciens[0]),
-                                                  nouvelleforme(tapes[1], anciens[1])};
-    etat.droitsacces = droitsmodifies(droits, niveaux);
-    etat.motpasseenseignant = formes[0].value_or(anciens[0]);
-    etat.motpassegestionnaire = formes[1].value_or(anciens[1]);
-    ecriremotspasse();
-    if (etat.erreurfichier != 0) {
-        // The rights and passwords in force stay those of the file.
-        etat.droitsacces = droits;
-        etat.motpasseenseignant = anciens[0];
-        etat.motpassegestionnaire = anciens[1];
+    const std::optional<std::string> formes[2] = {nouvelleforme(tapes[0], base.enseignant),
+                                                  nouvelleforme(tapes[1], base.gestionnaire)};
+    const MotsPasse mien{droitsmodifies(base.droits, niveaux), formes[0].value_or(base.enseignant),
+                         formes[1].value_or(base.gestionnaire)};
+    const Changement c = modifiermotspasse(base, mien);
+    if (c == Changement::occupee) {
+        // Nothing saved: the screen stays with what the user chose.
+        message(fichieroccupe(etat.fichiermotpasse), etat.titre, iconeattention);
+        return;
+    }
+    // Otherwise the rights and passwords in force stay those of the file.
+    if (c != Changement::faite)
         message("Impossible d'enregistrer" + etat.sautdeligne + etat.fichiermotpasse, etat.titre,
                 iconeattention);
-    }
     ouvrirdansprincipale("Feuille1");
     fermerecran("motpasse");
     arranger();

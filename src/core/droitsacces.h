@@ -6,6 +6,7 @@
 // A stored password is never shown: a box that stands for one holds a fixed
 // mask of eight characters a password cannot contain. Left as it is, the box
 // keeps the stored password; emptied, it removes it; typed in, it replaces it.
+#include "core/motpasse.h"
 #include "core/registre.h"
 #include "platform/controles.h"
 
@@ -47,5 +48,8 @@ class motpasse : public Ecran {
 
   private:
     void enregistrer();
+    // The rights and passwords as the screen showed them: only what the user
+    // changed since is saved over what another computer saved meanwhile.
+    MotsPasse base;
     int choisie(int ligne) const; // 0, 1, 2, or -1 when none is selected
 };

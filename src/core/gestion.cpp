@@ -2,6 +2,7 @@
 
 #include "core/MDI1.h"
 #include "core/etat.h"
+#include "core/motpasse.h"
 #include "core/principal.h"
 #include "core/registre.h"
 #include "platform/messages.h"
@@ -71,6 +72,11 @@ void demanderoudouvrir(int entree) {
         ouvrirgestion(entree);
         return;
     }
+    // No password opens a reserved entry while the password file is damaged.
+    if (motspasseabimes()) {
+        message(messagemotspasseabimes(), etat.titre, iconeattention);
+        return;
+    }
     if (ouvrirecran("motpasrep")) return;
     ouvrirgestion(entree); // no prompt in this program: refused there
 }
@@ -99,7 +105,8 @@ void ouvrirgestion(int entree) {
     // where the menu left it: nothing done in between (a card typed under the
     // prompt) can lower it.
     if (!accespermis(entree, niveau(entree), etat.accesaccorde)) {
-        message("Mot de passe inexact", etat.titre, iconeattention);
+        message(motspasseabimes() ? messagemotspasseabimes() : "Mot de passe inexact", etat.titre,
+                iconeattention);
         return;
     }
     const EcranGestion e = ecrangestion(entree);

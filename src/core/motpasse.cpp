@@ -2,6 +2,7 @@
 
 #include "core/champs.h"
 #include "core/etat.h"
+#include "core/fusion.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
 
@@ -100,30 +101,78 @@ std::string droitsmodifies(const std::string& droits, const std::array<int, 8>& 
     return d;
 }
 
-void liremotspasse() {
-    etat.erreurfichier = 0;
-    etat.droitsacces = std::string(longueurdroits, '0');
-    etat.motpasseenseignant.clear();
-    etat.motpassegestionnaire.clear();
-    std::string contenu;
-    MotsPasse m;
-    if (!lirefichier(etat.fichiermotpasse, contenu)) {
-        etat.erreurfichier = 1;
-        return;
-    }
-    const bool lu = lecturemotspasse(contenu, m);
+namespace {
+void appliquermotspasse(const MotsPasse& m) {
     etat.droitsacces = m.droits;
-    if (!lu) {
-        etat.erreurfichier = 1;
-        return;
-    }
     etat.motpasseenseignant = m.enseignant;
     etat.motpassegestionnaire = m.gestionnaire;
+}
+} // namespace
+
+void liremotspasse() {
+    etat.erreurfichier = 1;
+    appliquermotspasse(MotsPasse{});
+    std::string contenu;
+    MotsPasse m;
+    if (!existechemin(etat.fichiermotpasse)) return;
+    if (!lirefichier(etat.fichiermotpasse, contenu, taillemaxmotspasse) ||
+        !lecturemotspasse(contenu, m)) {
+        MotsPasse ferme;
+        ferme.droits.replace(0, 8, 8, '2');
+        ferme.gestionnaire = formeabimee;
+        appliquermotspasse(ferme);
+        return;
+    }
+    etat.erreurfichier = 0;
+    appliquermotspasse(m);
+}
+
+bool motspasseabimes() {
+    return etat.motpassegestionnaire == formeabimee;
+}
+
+std::string messagemotspasseabimes() {
+    const std::string& s = etat.sautdeligne;
+    return cp1252("Le fichier des mots de passe « ") + etat.fichiermotpasse +
+           cp1252(" » est abîmé : les menus réservés restent fermés.") + s + s +
+           cp1252("Le gestionnaire des ordinateurs peut le remettre depuis une sauvegarde, ou "
+                  "l'effacer : tous les menus sont alors ouverts à tous jusqu'à ce qu'il écrive "
+                  "de nouveaux mots de passe.");
 }
 
 void ecriremotspasse() {
     MotsPasse m{etat.droitsacces, etat.motpasseenseignant, etat.motpassegestionnaire};
     etat.erreurfichier = ecrirefichier(etat.fichiermotpasse, textemotspasse(m)) ? 0 : 1;
+}
+
+bool fusionnermotspasse(const MotsPasse& base, const MotsPasse& mien, bool existe,
+                        std::string_view disque, MotsPasse& resultat) {
+    // No file: nothing another computer saved, this copy's view is written.
+    MotsPasse d = base;
+    if (existe && !lecturemotspasse(disque, d)) return false;
+    resultat.droits = fusionnercaracteres(base.droits, mien.droits, d.droits);
+    const Fusion f = fusionner({base.enseignant, base.gestionnaire},
+                               {mien.enseignant, mien.gestionnaire}, {d.enseignant, d.gestionnaire});
+    resultat.enseignant = f.unites[0];
+    resultat.gestionnaire = f.unites[1];
+    return true;
+}
+
+Changement modifiermotspasse(const MotsPasse& base, const MotsPasse& mien) {
+    MotsPasse resultat;
+    bool abime = false;
+    const Changement c = modifierfichier(etat.fichiermotpasse, [&](bool existe, std::string& contenu) {
+        if (contenu.size() > taillemaxmotspasse ||
+            !fusionnermotspasse(base, mien, existe, contenu, resultat)) {
+            abime = true;
+            return false;
+        }
+        contenu = textemotspasse(resultat);
+        return true;
+    });
+    if (abime) return Changement::echec;
+    if (c == Changement::faite) appliquermotspasse(resultat);
+    return c;
 }
 
 int caracteremotpasse(int c) {

@@ -11,6 +11,8 @@
 //      line means no password.
 // The program never keeps a password in the clear: motpasseenseignant and
 // motpassegestionnaire hold the stored forms.
+#include "platform/fichiers.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -27,12 +29,37 @@ struct MotsPasse {
 };
 
 // Reads fichiermotpasse into droitsacces, motpasseenseignant and
-// motpassegestionnaire; erreurfichier 0 on success, 1 on failure. A missing or
-// unreadable file opens everything to everybody (15 "0", no passwords).
+// motpassegestionnaire; erreurfichier 0 on success, 1 on failure. Only a school
+// that never set passwords has no file, and everything opens to everybody (15
+// "0", no passwords). A file that exists but does not read whole (cut short,
+// a folder, not a regular file, too large) opens no door: every row requires
+// the manager and the manager's password is formeabimee, which nothing typed
+// matches.
 void liremotspasse();
 // Replaces fichiermotpasse (atomically) with droitsacces and the two stored
 // passwords; erreurfichier 0 on success, 1 on failure; no message.
 void ecriremotspasse();
+
+// The manager's password while the password file is damaged; and whether it is.
+inline const std::string formeabimee = "!";
+bool motspasseabimes();
+// What the reserved entries say while the password file is damaged: what the
+// school's computer manager can do about it.
+std::string messagemotspasseabimes();
+// The largest password file the program reads: three lines.
+inline constexpr size_t taillemaxmotspasse = 1024;
+
+// The rights and passwords this copy changed since it showed base (mien)
+// applied to the password file as it is now (existe, disque): the rights
+// character by character, each password whole; what another computer changed
+// meanwhile stays. False when the file exists and does not read whole: it is
+// not replaced.
+bool fusionnermotspasse(const MotsPasse& base, const MotsPasse& mien, bool existe,
+                        std::string_view disque, MotsPasse& resultat);
+// Saves that change into fichiermotpasse under its lock; when written, the
+// rights and passwords in force are the file's. echec also for a file that
+// does not read whole.
+Changement modifiermotspasse(const MotsPasse& base, const MotsPasse& mien);
 
 // The file's bytes, both ways. lecturemotspasse fills m as far as it can read
 // and returns false when a line is missing; the rights string is made 15

@@ -2,6 +2,7 @@
 
 #include "core/MDI1.h"
 #include "core/etat.h"
+#include "core/fusion.h"
 #include "core/parametres.h"
 #include "platform/fichiers.h"
 #include "platform/messages.h"
@@ -159,6 +160,7 @@ parametre::~parametre() = default;
 
 void parametre::Minuterie1_tick() {
     Minuterie1.actif(false);
+    base = champsparametres();
     // A folder longer than the usual 80 characters (a deep current folder on
     // first use) is shown whole, so that saving does not cut it.
     Texte1->longueurmax(std::max<int>(80, static_cast<int>(etat.dossiereleves.size())));
@@ -230,6 +232,8 @@ void parametre::enregistrer() {
                               "Voulez-vous toujours modifier le dossier" + s +
                               cp1252("des fichiers des élèves?"),
                           etat.titre, boutonsouinon | iconequestion | boutondefaut2) == reponseoui;
+    const std::vector<std::string> avant = champsparametres();
+    const std::string dossieravant = etat.dossiereleves;
     if (changer) {
         std::optional<std::string> d = preparerdossiereleves(t);
         if (!d) {
@@ -247,16 +251,30 @@ void parametre::enregistrer() {
     etat.reprisedefaut = valeur(11);
     etat.inscriptionfermee = valeur(9);
     etat.tampon = etat.dossierlogiciel + "defaut";
+    // Each file gets only what this screen changed; the settings in force
+    // become the file's, with what another computer saved meanwhile.
+    const std::vector<std::string> mien = champsparametres();
+    std::string resultat;
+    const std::string fichiers[2] = {etat.tampon, etat.tampon + "1"};
+    Changement c = modifierparametres(fichiers[0], base, mien, resultat);
+    if (c == Changement::occupee) {
+        // Nothing saved: the screen stays with what the user chose.
+        appliquerresultat(textechamps(avant));
+        etat.dossiereleves = dossieravant;
+        message(fichieroccupe(fichiers[0]), etat.titre, iconeattention);
+        return;
+    }
+    int echoue = 0;
+    if (c == Changement::faite) {
+        appliquerresultat(resultat);
+        c = modifierparametres(fichiers[1], base, mien, resultat);
+        if (c != Changement::faite) echoue = 1;
+    }
     // A data folder the program cannot write into (read-only, full) is said:
     // the settings hold for this session, and the manager knows why they will
     // be asked for again.
-    for (const std::string& fichier : {etat.tampon, etat.tampon + "1"}) {
-        ecrireparametres(fichier);
-        if (etat.erreurfichier != 0) {
-            message("Impossible d'enregistrer" + s + fichier, etat.titre, iconeattention);
-            break;
-        }
-    }
+    if (c != Changement::faite)
+        message("Impossible d'enregistrer" + s + fichiers[echoue], etat.titre, iconeattention);
 
     creerfenetreprincipale().quitter[0]->actif(true);
     fermerecran("parametre");

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 class parametre : public Ecran {
   public:
@@ -37,4 +39,7 @@ class parametre : public Ecran {
 
   private:
     void enregistrer();
+    // The settings as the screen showed them: only what the user changed
+    // since is saved over what another computer may have saved meanwhile.
+    std::vector<std::string> base;
 };

@@ -2,6 +2,7 @@
 
 #include "core/champs.h"
 #include "core/etat.h"
+#include "core/fusion.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
 
@@ -24,14 +25,7 @@ std::string enregistrement(const std::string (&champs)[6]) {
 } // namespace
 
 std::string texteparametres() {
-    const std::string premier[6] = {etat.dossiereleves,
-                                    champentier(etat.menuaccessible),
-                                    champentier(etat.inscriptionfermee),
-                                    champentier(etat.conserverchoix),
-                                    champentier(etat.critere),
-                                    champentier(etat.reprisedefaut)};
-    const std::string reserve[6] = {"", "", "", champentier(0), champentier(0), champentier(0)};
-    return enregistrement(premier) + enregistrement(reserve);
+    return textechamps(champsparametres());
 }
 
 bool appliquerparametres(std::string_view contenu) {
@@ -70,6 +64,72 @@ void lireparametres(const std::string& chemin) {
 
 void ecrireparametres(const std::string& chemin) {
     etat.erreurfichier = ecrirefichier(chemin, texteparametres()) ? 0 : 1;
+}
+
+std::vector<std::string> champsparametres() {
+    return {etat.dossiereleves,           champentier(etat.menuaccessible),
+            champentier(etat.inscriptionfermee), champentier(etat.conserverchoix),
+            champentier(etat.critere),        champentier(etat.reprisedefaut)};
+}
+
+namespace {
+// A students folder as the program holds it: ending with the separator.
+std::string dossierfini(std::string d) {
+    if (!d.empty() && d.back() != separateur) d += separateur;
+    return d;
+}
+
+// The first record's fields of a file, as far as they read; the others are
+// base's (so a damaged file changes nothing this copy did not change).
+std::vector<std::string> champslus(std::string_view contenu, const std::vector<std::string>& base) {
+    std::vector<std::string> r = base;
+    r.resize(6);
+    LecteurTexte l(contenu);
+    std::string s;
+    if (!l.champ(s)) return r;
+    r[0] = dossierfini(s);
+    for (size_t i = 1; i < 6; ++i) {
+        int16_t n;
+        if (!l.entier(n)) break;
+        if (i != 4) n = drapeau(n);
+        else if (n < 0 || n > 3) break;
+        r[i] = champentier(n);
+    }
+    return r;
+}
+} // namespace
+
+std::string textechamps(const std::vector<std::string>& champs) {
+    std::string premier[6];
+    for (size_t i = 0; i < 6 && i < champs.size(); ++i)
+        premier[i] = champs[i];
+    const std::string reserve[6] = {"", "", "", champentier(0), champentier(0), champentier(0)};
+    return enregistrement(premier) + enregistrement(reserve);
+}
+
+std::string fusionnerparametres(const std::vector<std::string>& base,
+                                const std::vector<std::string>& mien, std::string_view disque) {
+    std::vector<std::string> b = base, m = mien;
+    b.resize(6);
+    m.resize(6);
+    b[0] = dossierfini(b[0]);
+    m[0] = dossierfini(m[0]);
+    return textechamps(fusionner(b, m, champslus(disque, b)).unites);
+}
+
+Changement modifierparametres(const std::string& chemin, const std::vector<std::string>& base,
+                              const std::vector<std::string>& mien, std::string& resultat) {
+    const Changement c = modifierfichier(chemin, [&](bool, std::string& contenu) {
+        contenu = resultat = fusionnerparametres(base, mien, contenu);
+        return true;
+    });
+    etat.erreurfichier = c == Changement::faite ? 0 : 1;
+    return c;
+}
+
+void appliquerresultat(const std::string& contenu) {
+    appliquerparametres(contenu);
+    etat.dossiereleves = dossierfini(etat.dossiereleves);
 }
 
 std::optional<std::string> preparerdossiereleves(std::string t) {

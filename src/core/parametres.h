@@ -4,9 +4,12 @@
 // reprisedefaut). Two records, each ended by CR LF, their fields separated by a
 // single CR; numbers in the files' form (" 0 ", "-1 "). The second record holds
 // six reserved fields: three empty strings and three zeros.
+#include "platform/fichiers.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Reads chemin into the settings. erreurfichier is 0 on success, 1 on failure
 // (missing file, too few fields, a field that is not a number, a criterion
@@ -22,6 +25,25 @@ std::string texteparametres();
 // Reads the bytes of a settings file into the settings, in file order; false at
 // the first field that is missing or wrong. A flag other than 0 is read as -1.
 bool appliquerparametres(std::string_view contenu);
+
+// The six fields of the first record, as the files write them, for the
+// current settings: what a screen shows (its base) and what it saves.
+std::vector<std::string> champsparametres();
+// The bytes of a settings file that another copy may have changed since this
+// one read base: every field this copy changed (mien differs from base) is
+// mien's, every other the file's (disque). A field the file does not hold
+// whole counts as unchanged there.
+std::string fusionnerparametres(const std::vector<std::string>& base,
+                                const std::vector<std::string>& mien, std::string_view disque);
+// The settings file's bytes for these six fields of the first record.
+std::string textechamps(const std::vector<std::string>& champs);
+// Saves into chemin, under its lock, what this copy changed (mien) since it
+// showed base; the file's other fields stay. resultat: the bytes written.
+// erreurfichier 0 when it was written, 1 otherwise; no message.
+Changement modifierparametres(const std::string& chemin, const std::vector<std::string>& base,
+                              const std::vector<std::string>& mien, std::string& resultat);
+// The settings in force become these bytes' (a folder ends with the separator).
+void appliquerresultat(const std::string& contenu);
 
 // The students folder typed on the parameters screen (without surrounding
 // blanks), made ready: a drive letter A or B alone ("A", "a:", "B:x" ...) gives

@@ -72,7 +72,7 @@ void document::chargerdocument(int index) {
     charge = true;
     const std::string c = chemin(index);
     std::string contenu;
-    if (lirefichier(c, contenu)) {
+    if (lirefichier(c, contenu, taillemaxdocument)) {
         Texte1.texte(contenu);
         affiche = index;
     } else {

@@ -8,6 +8,10 @@
 #include <memory>
 #include <string>
 
+// The guide and its annexes are some tens of kilobytes: a larger file is not
+// shown.
+inline constexpr size_t taillemaxdocument = 1u << 20;
+
 class document : public Ecran {
   public:
     document();

@@ -118,7 +118,7 @@ bool lirelecon(int lecon) {
     etat.erreurfichier = 1;
     if (lecon < 1 || lecon > 500) return false;
     std::string contenu;
-    if (!lirefichier(cheminlecons(lecon), contenu)) return false;
+    if (!lirefichier(cheminlecons(lecon), contenu, taillemaxlecons)) return false;
     std::array<ItemLecon, itemsparlecon> items;
     int premier = (emplacementlecon(lecon) - 1) * itemsparlecon + 1;
     if (!liredesitems(contenu, premier, itemsparlecon, items.data())) return false;
@@ -132,7 +132,7 @@ void lirefichierlecons(int lecon) {
     std::vector<ItemLecon> items(itemsparfichier);
     std::string contenu;
     etat.fichierleconslu.clear();
-    if (!lirefichier(cheminlecons(lecon), contenu)) {
+    if (!lirefichier(cheminlecons(lecon), contenu, taillemaxlecons)) {
         etat.erreurfichier = 1;
     } else {
         etat.fichierleconslu = contenu;

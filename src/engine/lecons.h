@@ -17,6 +17,9 @@ inline constexpr int lignesparitem = 30;
 inline constexpr int itemsparlecon = 4;
 inline constexpr int leconsparfichier = 8;
 inline constexpr int itemsparfichier = 32;
+// 960 lines of some tens of characters: a lesson file of a mebibyte or more is
+// a damaged one, never read.
+inline constexpr size_t taillemaxlecons = 1u << 20;
 
 // One item record as it stands in the file. Indices 1-based as in the program
 // state (index 0 unused).

@@ -168,18 +168,53 @@ bool ecrireetvider(const fs::path& p, const std::string& contenu, bool vider = t
 }
 } // namespace
 
-bool lirefichier(const std::string& chemin, std::string& contenu) {
-    std::ifstream f(chemindisque(chemin), std::ios::binary);
-    if (!f) return false;
-    std::error_code e;
-    if (fs::is_directory(chemindisque(chemin), e)) return false;
+bool lirefichier(const std::string& chemin, std::string& contenu, size_t maximum) {
+    const fs::path p = chemindisque(chemin);
     std::string r;
+#ifndef _WIN32
+    // Opened without waiting (a FIFO would wait for a writer), then kept only
+    // when it is a regular file.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+              static_cast<unsigned long long>(st.st_size) <= maximum;
+    if (ok) {
+        const int drapeaux = ::fcntl(fd, F_GETFL);
+        ok = drapeaux >= 0 && ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) == 0;
+    }
+    if (ok) r.reserve(static_cast<size_t>(st.st_size));
     char bloc[65536];
-    while (f.read(bloc, sizeof bloc) || f.gcount() > 0)
+    while (ok) {
+        const ssize_t n = ::read(fd, bloc, sizeof bloc);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        // A file that grows while it is read is still held to its bound.
+        if (r.size() + static_cast<size_t>(n) > maximum) ok = false;
+        else r.append(bloc, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) return false;
+#else
+    std::error_code e;
+    if (!fs::is_regular_file(p, e) || fs::file_size(p, e) > maximum || e) return false;
+    std::ifstream f(p, std::ios::binary);
+    if (!f) return false;
+    char bloc[65536];
+    while (f.read(bloc, sizeof bloc) || f.gcount() > 0) {
+        if (r.size() + static_cast<size_t>(f.gcount()) > maximum) return false;
         r.append(bloc, static_cast<size_t>(f.gcount()));
+    }
     if (f.bad()) return false;
+#endif
     contenu = std::move(r);
     return true;
+}
+
+bool existechemin(const std::string& chemin) {
+    std::error_code e;
+    return fs::exists(fs::symlink_status(chemindisque(chemin), e));
 }
 
 namespace {
@@ -269,10 +304,20 @@ bool creerfichier(const std::string& chemin, const std::string& contenu) {
 }
 
 bool ouvrable(const std::string& chemin) {
+#ifndef _WIN32
+    // A FIFO or a device in place of a data file is no data file.
+    const int fd = ::open(chemindisque(chemin).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool r = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return r;
+#else
     std::error_code e;
-    if (fs::is_directory(chemindisque(chemin), e)) return false;
+    if (!fs::is_regular_file(chemindisque(chemin), e)) return false;
     std::ifstream f(chemindisque(chemin), std::ios::binary);
     return static_cast<bool>(f);
+#endif
 }
 
 bool existedossier(const std::string& chemin) {
@@ -297,12 +342,13 @@ bool supprimerfichier(const std::string& chemin) {
 }
 
 namespace {
-std::vector<std::string> lister(const std::string& dossier, bool dossiers) {
+std::vector<std::string> lister(const std::string& dossier, bool dossiers, bool liens = true) {
     std::vector<std::string> r;
     std::error_code e;
     for (fs::directory_iterator it(chemindisque(dossier), e), fin; !e && it != fin;
          it.increment(e)) {
         std::error_code e2;
+        if (!liens && it->is_symlink(e2)) continue;
         bool estdossier = it->is_directory(e2);
         if (dossiers ? estdossier : it->is_regular_file(e2))
             r.push_back(cp1252(it->path().filename().string()));
@@ -313,6 +359,9 @@ std::vector<std::string> lister(const std::string& dossier, bool dossiers) {
 
 std::vector<std::string> listerfichiers(const std::string& dossier) {
     return lister(dossier, false);
+}
+std::vector<std::string> listerfichierspropres(const std::string& dossier) {
+    return lister(dossier, false, false);
 }
 std::vector<std::string> listerdossiers(const std::string& dossier) {
     return lister(dossier, true);

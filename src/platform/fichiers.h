@@ -20,8 +20,16 @@ inline constexpr bool casedistincte = false;
 inline constexpr bool casedistincte = true;
 #endif
 
-// The whole file as bytes; false when it cannot be opened or read.
-bool lirefichier(const std::string& chemin, std::string& contenu);
+// The largest file a reader takes when its format sets no smaller bound.
+inline constexpr size_t taillemaxfichier = 16u << 20;
+// The whole file as bytes; false when it cannot be opened or read, when it is
+// not a regular file (a folder, a FIFO, a device, a link to one of them) or
+// when it is larger than maximum bytes. It never waits for a writer: a FIFO
+// planted in a shared folder cannot hold the program.
+bool lirefichier(const std::string& chemin, std::string& contenu,
+                 size_t maximum = taillemaxfichier);
+// Whether anything has this name (a file, a folder, a link even to nothing).
+bool existechemin(const std::string& chemin);
 // Replaces the file atomically: a temporary file in the same folder is written,
 // flushed to disk, then renamed over the old one. On any failure the old file is
 // left whole and false is returned.
@@ -34,7 +42,11 @@ bool creerdossier(const std::string& chemin);
 bool supprimerdossier(const std::string& chemin); // an empty folder
 bool supprimerfichier(const std::string& chemin);
 // Names (not paths) of the regular files of a folder, in no particular order.
+// A link is listed for what it points to.
 std::vector<std::string> listerfichiers(const std::string& dossier);
+// The same, links left out: where anyone may write (a group folder), a link is
+// never taken for a file of the folder.
+std::vector<std::string> listerfichierspropres(const std::string& dossier);
 // Names of the sub-folders of a folder.
 std::vector<std::string> listerdossiers(const std::string& dossier);
 long longueurfichier(const std::string& chemin); // -1 when absent

@@ -132,7 +132,7 @@ std::string nomaffiche(const std::string& prenom, const std::string& nom) {
 // the report shown keeps its pupil; false when it cannot be read whole.
 bool lirefiche(const std::string& chemin, FicheBilan& fiche, int critere) {
     std::string contenu;
-    if (!lirefichier(chemin, contenu)) return false;
+    if (!lirefichier(chemin, contenu, taillemaxeleve)) return false;
     Etat e;
     e.etatlecons = std::string(505, '#');
     if (lirecontenueleve(contenu, 0, e) != 0) return false;

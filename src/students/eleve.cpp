@@ -1,5 +1,6 @@
 #include "students/eleve.h"
 
+#include "admin/inscriptions.h"
 #include "core/champs.h"
 #include "core/fusion.h"
 #include "core/etat.h"
@@ -195,7 +196,12 @@ void lireeleve(const std::string& chemin, int nomsseulement) {
     etat.erreurfichier = 1;
     if (nomsseulement == 0) etat.elevelu.clear();
     std::string contenu;
-    if (existedossier(chemin) || !lirefichier(chemin, contenu)) return;
+    if (!lirefichier(chemin, contenu, taillemaxeleve)) {
+        // Something that is there but is no pupil's file (a folder, a FIFO, a
+        // huge file) is a damaged file, not a pupil to register.
+        if (existechemin(chemin)) etat.erreurfichier = 2;
+        return;
+    }
     etat.erreurfichier = lirecontenueleve(contenu, nomsseulement, etat);
     if (nomsseulement == 0 && etat.erreurfichier == 0) etat.elevelu = contenu;
 }
@@ -592,9 +598,13 @@ void creerdossiers() {
 }
 
 int compterfichiersgroupe(const std::string& dossier) {
+    // Only pupils count: junk a pupil's account dropped there fills no group.
+    std::string d = dossier;
+    if (!d.empty() && d.back() != separateur) d += separateur;
+    auto e = std::make_unique<Etat>();
     int n = 0;
-    for (const std::string& nom : listerfichiers(dossier)) {
-        if (nom.empty() || nom[0] == '.') continue;
+    for (const std::string& nom : listerfichierspropres(d)) {
+        if (!fichiereleve(d, nom, *e)) continue;
         if (++n > maxelevesgroupe) break;
     }
     return n;

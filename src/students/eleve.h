@@ -98,8 +98,12 @@ std::string contenueleve(const Etat& e);
 // 2 a line missing or unreadable (what was read before stays in e).
 int16_t lirecontenueleve(std::string_view contenu, int nomsseulement, Etat& e);
 
-// Files of a group folder counted for the 40-pupil limit (names beginning with
-// "." left out); the count stops at 41. 0 when the folder does not exist.
+// Pupils' files of a group folder (fichiereleve: read whole, their names
+// giving their file names, no link) counted for the 40-pupil limit; the count
+// stops at 41. 0 when the folder does not exist.
 int compterfichiersgroupe(const std::string& dossier);
 // Pupils a group folder may hold.
 inline constexpr int maxelevesgroupe = 40;
+// No pupil's file comes near this size (28 short lines): a larger one is not
+// read, as a damaged one.
+inline constexpr size_t taillemaxeleve = 16384;

@@ -77,7 +77,7 @@ void analysermenu(std::string_view contenu) {
 
 void liremenu() {
     std::string contenu;
-    bool ok = lirefichier(fichiermenu(), contenu);
+    bool ok = lirefichier(fichiermenu(), contenu, taillemaxmenu);
     if (!ok) contenu.clear();
     analysermenu(contenu);
     etat.menulu = contenu;

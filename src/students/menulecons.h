@@ -15,6 +15,8 @@
 #include <string_view>
 
 inline constexpr int longueurlistemenu = 160;
+// Ninety titles and lists: a larger menu file is a damaged one.
+inline constexpr size_t taillemaxmenu = 65536;
 
 // Reads "menu.tou" of the data folder into titresmenu and listesmenu, every
 // slot emptied first. erreurfichier 1 when the file cannot be read, else 0.

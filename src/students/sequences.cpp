@@ -34,7 +34,7 @@ std::string troischiffres(long n) {
 void liresequence(long position, long longueur) {
     etat.listesequence.assign(static_cast<size_t>(std::max(0L, longueur)), ' ');
     std::string contenu;
-    if (position < 1 || !lirefichier(fichiersequences(), contenu)) {
+    if (position < 1 || !lirefichier(fichiersequences(), contenu, longueurfichiersequences)) {
         etat.erreurfichier = 1;
         return;
     }

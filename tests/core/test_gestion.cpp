@@ -5,6 +5,7 @@
 #include "core/MDI1.h"
 #include "core/droitsacces.h"
 #include "core/etat.h"
+#include "core/fusion.h"
 #include "core/gestion.h"
 #include "core/motpasrep.h"
 #include "core/motpasse.h"
@@ -369,4 +370,80 @@ TEST_F(Droits, EnterWalksTheRowsThenThePasswordsThenSave) {
     EXPECT_TRUE(messages.vus.empty());
     EXPECT_EQ(dossier.lire("motpasse").substr(0, 15), "000100000000000");
     EXPECT_TRUE(correspond("PROF1", etat.motpasseenseignant));
+}
+
+// Two computers on one data folder: this one shows the rights screen while
+// the other saves; each save brings only what its screen changed.
+TEST_F(Droits, ARightSavedHereKeepsThePasswordTheOtherComputerChanged) {
+    fichier("100000000000000", enseignant, gestionnaire);
+    etat.accesaccorde = 2;
+    motpasse& m = ouvrir();
+    // Meanwhile the other computer gives the teacher a new password.
+    const std::string nouveau = *formestockee("PROF9");
+    dossier.ecrire("motpasse", "100000000000000\r\n" + nouveau + "\r\n" + gestionnaire + "\r\n");
+    m.Option1[3 * 5 + 1]->valeur(true); // here: the item editor for the teacher
+    m.Commande1_clic(0);
+    EXPECT_TRUE(messages.vus.empty());
+    EXPECT_EQ(dossier.lire("motpasse"),
+              "100001000000000\r\n" + nouveau + "\r\n" + gestionnaire + "\r\n");
+    // And what is in force here is the file's.
+    EXPECT_TRUE(correspond("PROF9", etat.motpasseenseignant));
+    EXPECT_EQ(etat.droitsacces, "100001000000000");
+}
+
+TEST_F(Droits, APasswordSavedHereKeepsTheRightTheOtherComputerChanged) {
+    fichier("100000000000000", enseignant, gestionnaire);
+    etat.accesaccorde = 2;
+    motpasse& m = ouvrir();
+    dossier.ecrire("motpasse", "102000000000000\r\n" + enseignant + "\r\n" + gestionnaire + "\r\n");
+    ecrire(m.Texte1[0]->widget(), "prof7");
+    m.Commande1_clic(0);
+    EXPECT_TRUE(messages.vus.empty());
+    liremotspasse();
+    EXPECT_EQ(etat.droitsacces, "102000000000000");
+    EXPECT_TRUE(correspond("PROF7", etat.motpasseenseignant));
+    EXPECT_TRUE(correspond("CHEF2", etat.motpassegestionnaire));
+}
+
+TEST_F(Droits, AFileHeldByAnotherComputerKeepsTheScreensEdits) {
+    fichier("000000000000000", "", "");
+    motpasse& m = ouvrir();
+    const std::string avant = dossier.lire("motpasse");
+    const int delai = delaiverrou;
+    delaiverrou = 50;
+    {
+        const Verrou autre(etat.fichiermotpasse);
+        ASSERT_TRUE(autre.tenu());
+        m.Option1[3 * 2 + 1]->valeur(true);
+        ecrire(m.Texte1[0]->widget(), "prof3");
+        m.Commande1_clic(0);
+    }
+    delaiverrou = delai;
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(messages.vus[0].texte, fichieroccupe(etat.fichiermotpasse));
+    EXPECT_EQ(dossier.lire("motpasse"), avant);
+    ASSERT_TRUE(ecranouvert("motpasse"));
+    EXPECT_TRUE(m.Option1[3 * 2 + 1]->valeur());
+    EXPECT_EQ(m.Texte1[0]->texte(), "PROF3");
+    // Saved again once the other computer let go.
+    m.Commande1_clic(0);
+    EXPECT_EQ(dossier.lire("motpasse").substr(0, 17), "001000000000000\r\n");
+}
+
+// A damaged password file: no prompt can open a reserved entry, nor the
+// rights screen, and the message says what the manager can do.
+TEST_F(Gestion, ADamagedPasswordFileOpensNoReservedEntry) {
+    dossier.ecrire("motpasse", "000000000000000\r\n");
+    liremotspasse();
+    for (int entree : {0, 1, 5, 9}) {
+        SCOPED_TRACE(entree);
+        messages.vus.clear();
+        entreegestion(entree);
+        EXPECT_EQ(prompt(), nullptr);
+        ASSERT_EQ(messages.vus.size(), 1u);
+        EXPECT_EQ(messages.vus[0].texte, messagemotspasseabimes());
+        EXPECT_NE(messages.vus[0].texte.find(etat.fichiermotpasse), std::string::npos);
+        EXPECT_EQ(ouvertures["inscription"] + ouvertures["parametre"], 0);
+        EXPECT_FALSE(ecranouvert("motpasse"));
+    }
 }

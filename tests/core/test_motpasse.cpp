@@ -4,6 +4,10 @@
 #include "platform/fichiers.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,10 +71,6 @@ TEST_F(MotpasseFichier, DamagedFilesOpenNoDoor) {
         {"long rights", "0000000000000001111\r\n\r\n\r\n", true, "000000000000000"},
         {"blanks around", "  000000001000000  \r\n \r\n\r\n", true, "000000001000000"},
         {"CR alone", "000000000000000\r\r\r", true, "000000000000000"},
-        // Lines missing: the rights read stay, no password is kept.
-        {"one line", "011000000000000\r\n", false, "011000000000000"},
-        {"two lines", "011000000000000\r\nABC\r\n", false, "011000000000000"},
-        {"empty file", "", false, "000000000000000"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -83,6 +83,88 @@ TEST_F(MotpasseFichier, DamagedFilesOpenNoDoor) {
             EXPECT_EQ(etat.motpassegestionnaire, "");
         }
     }
+}
+
+// A password file that is there but does not read whole locks every reserved
+// entry: whoever cut it must not find the doors open.
+TEST_F(MotpasseFichier, AFileThatDoesNotReadWholeLocksEveryRow) {
+    const std::string gestionnaire = stocke("CHEF");
+    struct Cas {
+        const char* nom;
+        std::function<void(const std::string&)> planter;
+    };
+    auto octets = [this](std::string o) {
+        return [this, o](const std::string&) { dossier.ecrire("motpasse", o); };
+    };
+    const Cas cas[] = {
+        {"cut after the rights", octets("000000000000000\r\n")},
+        {"cut after the teacher's", octets("011000000000000\r\n\r\n")},
+        {"empty", octets("")},
+        {"huge", octets(std::string(2000, '0') + "\r\n\r\n" + gestionnaire + "\r\n")},
+        {"folder", [](const std::string& c) { creerdossier(c); }},
+        {"FIFO", [](const std::string& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0600), 0); }},
+        {"link to a device", [](const std::string& c) { ASSERT_EQ(::symlink("/dev/zero", c.c_str()), 0); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::filesystem::remove_all(etat.fichiermotpasse);
+        c.planter(etat.fichiermotpasse);
+        liremotspasse();
+        EXPECT_EQ(etat.erreurfichier, 1);
+        EXPECT_EQ(etat.droitsacces, "222222220000000");
+        EXPECT_TRUE(motspasseabimes());
+        EXPECT_EQ(etat.motpasseenseignant, "");
+        for (const char* tape : {"", "CHEF", "!", "0"})
+            EXPECT_EQ(niveaumotpasse(tape, etat.motpasseenseignant, etat.motpassegestionnaire), 0);
+    }
+    // Only a school that never set a password has no file: everything opens.
+    std::filesystem::remove_all(etat.fichiermotpasse);
+    liremotspasse();
+    EXPECT_EQ(etat.droitsacces, std::string(15, '0'));
+    EXPECT_FALSE(motspasseabimes());
+}
+
+// Two computers changed the password file since they read it: each brings
+// only its own change, the rights character by character, each password whole.
+TEST(MotpasseFusion, EachCopyBringsOnlyWhatItChanged) {
+    const MotsPasse base{"100000000000000", "E1", "G1"};
+    struct Cas {
+        const char* nom;
+        MotsPasse mien, disque, attendu;
+        bool lu = true;
+    };
+    const Cas cas[] = {
+        {"teacher's password here, a right there",
+         {"100000000000000", "E2", "G1"},
+         {"100200000000000", "E1", "G1"},
+         {"100200000000000", "E2", "G1"}},
+        {"two rows, one each",
+         {"110000000000000", "E1", "G1"},
+         {"100000001000000", "E1", "G3"},
+         {"110000001000000", "E1", "G3"}},
+        {"the same row both ways: this copy's",
+         {"200000000000000", "E1", "G1"},
+         {"000000000000000", "E1", "G1"},
+         {"200000000000000", "E1", "G1"}},
+        {"nothing changed here: the file's",
+         base,
+         {"000000000000000", "", "G4"},
+         {"000000000000000", "", "G4"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        MotsPasse r;
+        ASSERT_TRUE(fusionnermotspasse(base, c.mien, true, textemotspasse(c.disque), r));
+        EXPECT_EQ(r.droits, c.attendu.droits);
+        EXPECT_EQ(r.enseignant, c.attendu.enseignant);
+        EXPECT_EQ(r.gestionnaire, c.attendu.gestionnaire);
+    }
+    // A file cut short is never replaced; no file at all is a new one.
+    MotsPasse r;
+    EXPECT_FALSE(fusionnermotspasse(base, base, true, "100000000000000\r\n", r));
+    ASSERT_TRUE(fusionnermotspasse(base, {"100000000000000", "E2", "G1"}, false, "", r));
+    EXPECT_EQ(r.enseignant, "E2");
+    EXPECT_EQ(r.gestionnaire, "G1");
 }
 
 TEST_F(MotpasseFichier, NoPasswordIsWrittenInTheClear) {

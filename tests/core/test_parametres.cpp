@@ -189,3 +189,46 @@ TEST(ParametresDossier, DrivesFoldersAndRefusals) {
     EXPECT_FALSE(existedossier(d.chemin + "A:"));
     EXPECT_FALSE(existedossier(d.chemin + "A,B"));
 }
+
+// The settings another computer saved since this one showed them stay, field
+// by field; a field this copy changed is its own.
+TEST(ParametresFusion, EachCopyBringsOnlyTheFieldsItChanged) {
+    const std::vector<std::string> base = {"/e/", "-1 ", " 0 ", " 0 ", " 2 ", "-1 "};
+    auto fichier = [](const char* dossier, const char* f2, const char* f3, const char* f4,
+                      const char* f5, const char* f6) {
+        return textechamps({dossier, f2, f3, f4, f5, f6});
+    };
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> mien;
+        std::string disque, attendu;
+    };
+    const Cas cas[] = {
+        {"criterion here, registration there",
+         {"/e/", "-1 ", " 0 ", " 0 ", " 0 ", "-1 "},
+         fichier("/e/", "-1 ", "-1 ", " 0 ", " 2 ", "-1 "),
+         fichier("/e/", "-1 ", "-1 ", " 0 ", " 0 ", "-1 ")},
+        {"the folder here, the menu there",
+         {"/f/", "-1 ", " 0 ", " 0 ", " 2 ", "-1 "},
+         fichier("/e/", " 0 ", " 0 ", " 0 ", " 2 ", "-1 "),
+         fichier("/f/", " 0 ", " 0 ", " 0 ", " 2 ", "-1 ")},
+        {"the same field both ways: this copy's",
+         {"/e/", "-1 ", " 0 ", " 0 ", " 3 ", "-1 "},
+         fichier("/e/", "-1 ", " 0 ", " 0 ", " 1 ", "-1 "),
+         fichier("/e/", "-1 ", " 0 ", " 0 ", " 3 ", "-1 ")},
+        {"a folder written without its separator is the same folder",
+         {"/e/", "-1 ", " 0 ", "-1 ", " 2 ", "-1 "},
+         fichier("/e", "-1 ", " 0 ", " 0 ", " 2 ", "-1 "),
+         fichier("/e/", "-1 ", " 0 ", "-1 ", " 2 ", "-1 ")},
+        {"a file cut short changes nothing this copy kept",
+         {"/e/", "-1 ", " 0 ", " 0 ", " 1 ", "-1 "},
+         "/e/\r 0 \r",
+         fichier("/e/", " 0 ", " 0 ", " 0 ", " 1 ", "-1 ")},
+        {"no file", {"/e/", "-1 ", " 0 ", " 0 ", " 1 ", "-1 "}, "",
+         fichier("/e/", "-1 ", " 0 ", " 0 ", " 1 ", "-1 ")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(fusionnerparametres(base, c.mien, c.disque), c.attendu);
+    }
+}

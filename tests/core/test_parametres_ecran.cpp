@@ -2,6 +2,7 @@
 #include "core/MDI1.h"
 #include "core/depart.h"
 #include "core/etat.h"
+#include "core/fusion.h"
 #include "core/parametre.h"
 #include "core/parametres.h"
 #include "core/registre.h"
@@ -93,6 +94,7 @@ TEST_F(ParametreEcran, OptionsFollowTheSettingsBothWays) {
         etat.inscriptionfermee = c.inscription;
         etat.conserverchoix = c.conserver;
         etat.menuaccessible = c.menu;
+        ecrireparametres(etat.dossierlogiciel + "defaut"); // the file agrees with memory
         parametre& p = ouvrir();
         EXPECT_EQ(choisies(p), c.options);
         EXPECT_EQ(p.fenetre.interieur()->window()->focusWidget(),
@@ -437,4 +439,54 @@ TEST_F(ParametreEcran, StartUpFallsBackOnTheCopy) {
         fermerecran("depart");
         traiterevenements();
     }
+}
+
+// Two computers on one data folder: the other one saved its settings while
+// this screen was open; each save brings only what its screen changed.
+TEST_F(ParametreEcran, ASaveKeepsWhatAnotherComputerSavedMeanwhile) {
+    ecrireparametres(etat.dossierlogiciel + "defaut");
+    ecrireparametres(etat.dossierlogiciel + "defaut1");
+    parametre& p = ouvrir();
+    // The other computer: criterion 90 %, pupils may not register themselves.
+    const std::string autre =
+        etat.dossiereleves + "\r-1 \r-1 \r 0 \r 0 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n";
+    dossier.ecrire("defaut", autre);
+    dossier.ecrire("defaut1", autre);
+    // Here: the choice is kept, retrying is refused.
+    choisir(p, {0, 12});
+    p.Commande1_clic(0);
+    EXPECT_TRUE(messages.vus.empty());
+    const std::string attendu =
+        etat.dossiereleves + "\r-1 \r-1 \r-1 \r 0 \r 0 \r\n\r\r\r 0 \r 0 \r 0 \r\n";
+    EXPECT_EQ(dossier.lire("defaut"), attendu);
+    EXPECT_EQ(dossier.lire("defaut1"), attendu);
+    // In force here: both computers' settings.
+    EXPECT_EQ(etat.critere, 0);
+    EXPECT_EQ(etat.inscriptionfermee, -1);
+    EXPECT_EQ(etat.conserverchoix, -1);
+    EXPECT_EQ(etat.reprisedefaut, 0);
+}
+
+TEST_F(ParametreEcran, AFileHeldByAnotherComputerKeepsTheScreensChoices) {
+    ecrireparametres(etat.dossierlogiciel + "defaut");
+    const std::string avant = dossier.lire("defaut");
+    parametre& p = ouvrir();
+    const int delai = delaiverrou;
+    delaiverrou = 50;
+    {
+        const Verrou autre(etat.dossierlogiciel + "defaut");
+        ASSERT_TRUE(autre.tenu());
+        choisir(p, {5});
+        p.Commande1_clic(0);
+    }
+    delaiverrou = delai;
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(messages.vus[0].texte, fichieroccupe(etat.dossierlogiciel + "defaut"));
+    EXPECT_EQ(dossier.lire("defaut"), avant);
+    EXPECT_EQ(etat.critere, 2); // nothing saved, nothing in force
+    ASSERT_TRUE(ecranouvert("parametre"));
+    EXPECT_TRUE(p.option1[5]->valeur());
+    p.Commande1_clic(0);
+    EXPECT_EQ(etat.critere, 3);
+    EXPECT_FALSE(ecranouvert("parametre"));
 }

@@ -179,6 +179,36 @@ if [ "$(id -u)" -ne 0 ]; then
     chmod u+w "$salle"
 fi
 
+# A pupil's account of the room plants links where the launcher writes: at the
+# temporary names a launcher once used (computer and process number), to
+# other files of the user; and a sub-folder made a link to a folder outside.
+# The next launcher writes through none of them.
+attaque=$racine/attaque
+mkdir -p "$attaque" "$racine/dehors"
+verifier "dossier attaqué préparé" lancer QUADRIVEL_DOSSIER_SALLE="$attaque"
+printf 'à garder\n' >"$racine/victime"
+cp -p "$racine/victime" "$racine/victime.avant"
+hote=$(uname -n | tr -cd 'A-Za-z0-9-')
+# In one process, so that the next process numbers stay free.
+perl -e 'my ($v, $d, $h) = @ARGV; my $p = $$;
+    for my $n ($p .. $p + 400) { for my $f ("menu.tou", "manifeste.sha256", "sequence.qdr") {
+        symlink $v, "$d/.$f.$h.$n.0.tmp~" } }' "$racine/victime" "$attaque" "$hote"
+rm -rf "$attaque/images"
+ln -s "$racine/dehors" "$attaque/images"
+livrer menu.tou "menu 5"
+livrer sequence.qdr "séquences 5"
+livrer "images/0002.svg" "<svg>2 bis</svg>"
+lancer QUADRIVEL_DOSSIER_SALLE="$attaque"
+verifier "le programme démarre malgré les liens" test -s "$TRACE"
+verifier "aucun fichier écrit à travers un lien" pareil "$racine/victime.avant" "$racine/victime"
+verifier "rien écrit dans le dossier pointé" test -z "$(ls -A "$racine/dehors")"
+verifier "menu mis à jour" pareil "$livre/menu.tou" "$attaque/menu.tou"
+verifier "le menu n'est pas un lien" test ! -L "$attaque/menu.tou"
+verifier "manifeste pas un lien" test ! -L "$attaque/manifeste.sha256"
+verifier "le lien du sous-dossier signalé" grep -q "images" "$racine/erreurs"
+verifier "aucun fichier temporaire laissé après l'attaque" \
+    test -z "$(find "$attaque" -name '*.tmp~' ! -type l)"
+
 if [ "$echecs" -gt 0 ]; then
     printf '%d vérifications en échec\n' "$echecs" >&2
     exit 1

@@ -287,8 +287,10 @@ TEST(EleveFichier, OpenFailuresGiveOne) {
     const Champs avant = champs(etat);
     lireeleve(d.chemin + "ABSENT.XYZ", 0);
     EXPECT_EQ(etat.erreurfichier, 1);
-    lireeleve(d.chemin, 0); // a folder
-    EXPECT_EQ(etat.erreurfichier, 1);
+    // A folder where a pupil's file is named is a damaged file, not a pupil
+    // to register.
+    lireeleve(d.chemin, 0);
+    EXPECT_EQ(etat.erreurfichier, 2);
     EXPECT_EQ(champs(etat), avant);
 }
 
@@ -507,15 +509,13 @@ TEST(EleveDossiers, GroupCountLeavesOutHiddenFilesAndFoldersAndStopsAfter41) {
     const std::string g = d.chemin + "qdr#03" + separateur;
     EXPECT_EQ(compterfichiersgroupe(g), 0);
     creerdossier(g);
-    for (int i = 0; i < 39; ++i)
-        d.ecrire("qdr#03" + std::string(1, separateur) + "E" + std::to_string(i), "");
+    ecrireeleves(g, 39);
     d.ecrire("qdr#03" + std::string(1, separateur) + ".cache", "");
     creerdossier(g + "SOUS");
     EXPECT_EQ(compterfichiersgroupe(g), 39);
-    d.ecrire("qdr#03" + std::string(1, separateur) + "E39", "");
+    ecrireeleves(g, 40);
     EXPECT_EQ(compterfichiersgroupe(g), maxelevesgroupe);
-    for (int i = 40; i < 50; ++i)
-        d.ecrire("qdr#03" + std::string(1, separateur) + "E" + std::to_string(i), "");
+    ecrireeleves(g, 50);
     EXPECT_EQ(compterfichiersgroupe(g), 41);
 }
 

@@ -405,8 +405,7 @@ TEST_F(Feuille1Ecran, FullGroupRefusesANewPupil) {
         SCOPED_TRACE(n);
         const std::string d = eleves + "qdr#05" + separateur;
         creerdossier(d);
-        for (int i = 0; i < n; ++i)
-            ecrirefichier(d + "F" + std::to_string(i) + ".AAA", "x");
+        ecrireeleves(d, n);
         Feuille1& f = ouvrir();
         identifier(f, "5", "Luc", "Roy");
         if (n == 40) {
