@@ -89,7 +89,9 @@ std::string tranche(const std::string& contenu, size_t debut, size_t longueur) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-    const std::string contenu(texte(donnees, taille));
+    // A larger file is refused as damaged before any of this is read.
+    const std::string contenu(
+        texte(donnees, std::min(taille, static_cast<size_t>(longueurfichiersequences))));
     if (taille <= 2000) verifierliste(contenu);
 
     etat.dossierlogiciel = dossier() + "/";
@@ -126,22 +128,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
                              : tranche(contenu, static_cast<size_t>(position - 1), n)));
     }
 
-    // One sequence written as the sequence editor does: its title and its list
-    // in normal form change, nothing else.
+    // One sequence written as the sequence editor does: its title and its
+    // list in normal form change, nothing else.
     const int s = 1 + static_cast<int>(taille % nombresequences);
     const size_t debut = static_cast<size_t>(positionsequence(s) - 1);
     const size_t debuttitre = static_cast<size_t>(s - 1) * longueurtitresequence;
-    const std::string titre = tranche(contenu.substr(0, std::min<size_t>(taille, 900)), 0, 25);
+    const std::string titre = tranche(contenu, taille % 900, longueurtitresequence);
     const std::string enregistrement = enregistrementsequence(
         nombrelecon(tranche(contenu, debut, longueurlistesequence)).normale);
-    EXIGER(ecriresequence(s, titre, enregistrement, tranche(contenu, debuttitre, 25),
-                          tranche(contenu, debut, longueurlistesequence), false)
-                   .issue == Changement::faite &&
-           etat.erreurfichier == 0);
+    const EcritureSequence e =
+        ecriresequence(s, titre, enregistrement, tranche(contenu, debuttitre, longueurtitresequence),
+                       tranche(contenu, debut, longueurlistesequence), false);
+    EXIGER(e.issue == Changement::faite && !e.conflit && etat.erreurfichier == 0);
     std::string attendu = contenu;
     if (attendu.size() < static_cast<size_t>(longueurfichiersequences))
         attendu.resize(longueurfichiersequences, ' ');
-    attendu.replace(debuttitre, 25, tranche(titre, 0, 25));
+    attendu.replace(debuttitre, longueurtitresequence, titre);
     attendu.replace(debut, longueurlistesequence, enregistrement);
     EXIGER(lire() == attendu);
     size_t fichiers = 0;
