@@ -1,6 +1,10 @@
 #pragma once
-// Shared test helpers: a temporary data folder, recorded message boxes.
+// Shared test helpers: a temporary data folder, recorded message boxes, a hook
+// on file writes.
+#include "platform/fichiers.h"
+
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,17 @@ class DossierTemporaire {
 
   private:
     std::string ancien;
+};
+
+// While it lives, every file write stops or goes on as f says of its temporary
+// (the hook called just before a new file takes its place).
+struct CrochetEcriture {
+    explicit CrochetEcriture(std::function<bool(const std::string&)> f) {
+        crochetavantremplacement = std::move(f);
+    }
+    ~CrochetEcriture() { crochetavantremplacement = nullptr; }
+    CrochetEcriture(const CrochetEcriture&) = delete;
+    CrochetEcriture& operator=(const CrochetEcriture&) = delete;
 };
 
 struct MessageVu {

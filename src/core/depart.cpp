@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+void dossiersnoninscriptibles();
+
 std::string fichierabsent() {
     etat.listefichiers[0] = "menu.tou";
     etat.listefichiers[1] = "sequence.qdr";
@@ -144,6 +146,7 @@ void depart::Minuterie1_tick() {
         if (d.back() != separateur) d += separateur;
         std::string lecteur = majuscules(d.substr(0, 2));
         if (lecteur == "A:" || lecteur == "B:") d = d.substr(0, 2) + separateur;
+        dossiersnoninscriptibles();
         ouvrirdansprincipale("Feuille1");
         fermerecran("depart");
         return;
@@ -159,6 +162,29 @@ void depart::Minuterie1_tick() {
     Etiquette1.visible(true);
     Commande1.visible(true);
     Commande1.focus();
+}
+
+// A folder this computer cannot write (a share mounted read-only, rights the
+// school's server does not give this account) is said before any pupil
+// plays: his marks would not be kept.
+void dossiersnoninscriptibles() {
+    const std::string& d = etat.dossiereleves;
+    if (d.size() >= 2 && (majuscules(d.substr(0, 2)) == "A:" || majuscules(d.substr(0, 2)) == "B:"))
+        return; // a diskette may be put in later
+    std::string noms;
+    for (const std::string& dossier : {etat.dossierlogiciel, d})
+        if (!dossierinscriptible(dossier) && noms.find(dossier) == std::string::npos)
+            noms += cp1252("« ") + dossier + cp1252(" »") + etat.sautdeligne;
+    if (noms.empty()) return;
+    message(cp1252("Ce poste ne peut pas écrire dans ") +
+                (noms.find(etat.sautdeligne) + etat.sautdeligne.size() < noms.size()
+                     ? "les dossiers"
+                     : "le dossier") +
+                etat.sautdeligne + noms + etat.sautdeligne +
+                cp1252("Les résultats des élèves et les changements des enseignants n'y seraient "
+                       "pas enregistrés. Le responsable informatique de l'école doit donner à ce "
+                       "poste le droit d'y écrire."),
+            etat.titre, iconeattention);
 }
 
 void depart::Commande1_clic() {

@@ -568,3 +568,11 @@ std::string nomcourt(const std::string& chemin) {
     const size_t s = chemin.find_last_of(std::string("/") + separateur);
     return s == std::string::npos ? chemin : chemin.substr(s + 1);
 }
+
+bool dossierinscriptible(const std::string& dossier) {
+    const std::string essai = dossier + ".essai." + poste() + "." + jeton();
+    if (!creerfichier(essai, "")) return false;
+    std::error_code e;
+    fs::remove(chemindisque(essai), e);
+    return true;
+}

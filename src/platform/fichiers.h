@@ -116,6 +116,11 @@ Changement modifierfichier(const std::string& chemin,
 // it could not be written.
 bool creerfichier(const std::string& chemin, const std::string& contenu);
 
+// Whether this computer can write files in the folder (its path ends with the
+// separator): a hidden file is made there and removed at once. Tests make it
+// fail through crochetavantremplacement.
+bool dossierinscriptible(const std::string& dossier);
+
 // The name shown for a file in the messages: its name without its folder.
 std::string nomcourt(const std::string& chemin);
 

@@ -138,6 +138,51 @@ TEST_F(Programme, FirstUseAsksForTheOptionsAfterTheWait) {
     EXPECT_FALSE(d.Minuterie1.actif());
 }
 
+TEST_F(Programme, AFolderThisComputerCannotWriteIsSaidBeforeAnyPupilPlays) {
+    // A students folder under a file (no folder can be made there), and a data
+    // folder whose writes fail: each is named, once, at start.
+    dossier.ecrire("fichier", "x");
+    struct Cas {
+        const char* quoi;
+        std::string eleves;
+        bool donneesbloquees;
+        std::vector<std::string> nommes;
+    };
+    const std::string bon = dossier.chemin + "eleves" + separateur;
+    const std::string mauvais = dossier.chemin + "fichier" + separateur + "eleves" + separateur;
+    creerdossier(dossier.chemin + "eleves");
+    const Cas cas[] = {
+        {"everything writable", bon, false, {}},
+        {"students folder", mauvais, false, {mauvais}},
+        {"data folder", bon, true, {dossier.chemin}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        dossier.ecrire("defaut", c.eleves + "\r-1 \r 0 \r 0 \r 2 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
+        messages.vus.clear();
+        CrochetEcriture crochet([&](const std::string& t) {
+            return !(c.donneesbloquees && t.rfind(dossier.chemin + ".", 0) == 0);
+        });
+        depart& d = demarrer();
+        d.Minuterie1_tick();
+        d.Minuterie1_tick();
+        if (c.nommes.empty()) {
+            EXPECT_TRUE(messages.vus.empty());
+        } else {
+            ASSERT_EQ(messages.vus.size(), 1u);
+            EXPECT_EQ(messages.vus[0].texte.find(cp1252("Ce poste ne peut pas écrire dans le dossier")), 0u);
+            for (const std::string& n : c.nommes)
+                EXPECT_NE(messages.vus[0].texte.find(cp1252("« ") + n + cp1252(" »")), std::string::npos);
+        }
+        // Nothing is left behind by the test of the folders.
+        for (const std::string& f : listerfichiers(dossier.chemin))
+            EXPECT_NE(f.rfind(".essai", 0), 0u) << f;
+        nettoyerprogramme();
+        viderregistre();
+        enregistrerecran("depart", [] { return std::make_unique<depart>(); });
+    }
+}
+
 TEST_F(Programme, TheDisplayIsSwitchedOnlyWithTheMarkerAndRestoredAtTheEnd) {
     struct Cas {
         bool marqueur;

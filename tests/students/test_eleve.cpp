@@ -110,13 +110,6 @@ void eleveconnu() {
     etat.resultatsitems = {0, 2, 2, 1, 0};
 }
 
-struct CrochetEcriture {
-    explicit CrochetEcriture(std::function<bool(const std::string&)> f) {
-        crochetavantremplacement = std::move(f);
-    }
-    ~CrochetEcriture() { crochetavantremplacement = nullptr; }
-};
-
 } // namespace
 
 TEST(EleveNom, FileNameFromTheTwoNames) {
