@@ -238,10 +238,13 @@ preparer() {
     fi
     travail=$(mktemp -d "${TMPDIR:-/tmp}/$nom.XXXXXX") || return 1
     {
+        # Another computer still updating after two minutes: the folder is
+        # used as it is, never updated by two at once.
         if command -v flock >/dev/null 2>&1 && ! flock -w 120 9; then
-            erreur "le dossier « $dossier » reste verrouillé : mise à jour faite sans verrou."
+            erreur "le dossier « $dossier » est en cours de mise à jour par un autre poste : démarrage sans mise à jour."
+        else
+            mettreajour "$travail"
         fi
-        mettreajour "$travail"
     } 9>>"$dossier/$verrou"
     resultat=$?
     rm -rf -- "$travail"

@@ -209,6 +209,34 @@ verifier "le lien du sous-dossier signalé" grep -q "images" "$racine/erreurs"
 verifier "aucun fichier temporaire laissé après l'attaque" \
     test -z "$(find "$attaque" -name '*.tmp~' ! -type l)"
 
+# A second computer starts while another launcher updates the room's folder:
+# it waits for the update to end, then starts on the updated folder, never on
+# a half-updated one.
+if command -v flock >/dev/null 2>&1; then
+    salle=$racine/salle2
+    mkdir -p "$salle"
+    lancer QUADRIVEL_DOSSIER_SALLE="$salle"
+    livrer menu.tou "menu 6"
+    livrer sequence.qdr "séquences 6"
+    (
+        flock 9
+        # The other launcher is half way: one file of two brought.
+        cp -- "$livre/menu.tou" "$salle/menu.tou"
+        sleep 3
+        cp -- "$livre/sequence.qdr" "$salle/sequence.qdr"
+    ) 9>>"$salle/.manifeste.verrou" &
+    autre=$!
+    sleep 1
+    avant=$(date +%s)
+    lancer QUADRIVEL_DOSSIER_SALLE="$salle"
+    apres=$(date +%s)
+    wait "$autre"
+    verifier "le second poste attend la fin de la mise à jour" test $((apres - avant)) -ge 1
+    verifier "le second poste démarre sur le dossier mis à jour" \
+        pareil "$livre/sequence.qdr" "$salle/sequence.qdr"
+    verifier "le second poste démarre" test -s "$TRACE"
+fi
+
 if [ "$echecs" -gt 0 ]; then
     printf '%d vérifications en échec\n' "$echecs" >&2
     exit 1
