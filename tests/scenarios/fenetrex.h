@@ -4,6 +4,7 @@
 // session, child processes ended with the test, and keys typed by xdotool as a
 // keyboard types them.
 #include "core/etat.h"
+#include "outils.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
 #include "students/eleve.h"
@@ -155,6 +156,24 @@ struct Ecranx {
         touches(sequence);
         entree();
     }
+    // Lesson 355 ("Compter des cubes", the first of sequence 11) played to its
+    // end as a pupil does: 6 boxes; 12 for 18 crates, then 18 after the help;
+    // 20 for the staircase, which ends the lesson with 88; "Continuer".
+    void jouerlecon355() const {
+        touches("6");
+        entree();
+        std::this_thread::sleep_for(2s);
+        touches("12");
+        entree();
+        std::this_thread::sleep_for(5s);
+        touches("18");
+        entree();
+        std::this_thread::sleep_for(2s);
+        touches("20");
+        entree();
+        std::this_thread::sleep_for(3s);
+        entree();
+    }
     // A click of the left button at a point of the screen, in pixels.
     void clic(int x, int y) const {
         xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
@@ -186,5 +205,18 @@ inline void ecrireparametres(const std::string& donnees, const std::string& elev
     std::ofstream(donnees + "/defaut", std::ios::binary)
         << eleves << "\r-1 \r 0 \r 0 \r 2 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n";
 }
+// A test in a real window on a copy of the shipped data, with its settings;
+// skipped where the X tools are missing.
+struct DonneesReelles : ::testing::Test {
+    DossierTemporaire dossier;
+    std::string donnees, eleves;
+    void SetUp() override {
+        if (!commande("Xvfb") || !commande("xdotool") || !commande("openbox") ||
+            !commande("import"))
+            GTEST_SKIP() << "Xvfb, xdotool, openbox or import is missing";
+        copierdonnees(utf8(dossier.chemin), donnees, eleves);
+        ecrireparametres(donnees, eleves);
+    }
+};
 } // namespace fenetrex
 #endif

@@ -19,17 +19,7 @@ namespace {
 using namespace fenetrex;
 using namespace std::chrono_literals;
 
-struct SalleReelle : ::testing::Test {
-    DossierTemporaire dossier;
-    std::string donnees, eleves;
-    void SetUp() override {
-        if (!commande("Xvfb") || !commande("xdotool") || !commande("openbox") ||
-            !commande("import"))
-            GTEST_SKIP() << "Xvfb, xdotool, openbox or import is missing";
-        copierdonnees(utf8(dossier.chemin), donnees, eleves);
-        ecrireparametres(donnees, eleves);
-    }
-};
+struct SalleReelle : DonneesReelles {};
 
 bool attendre(const std::function<bool()>& fait) {
     for (int i = 0; i < 100; ++i) {
@@ -73,20 +63,8 @@ TEST_F(SalleReelle, TheTeachersCardAndThePupilsLessonBothReachHerFile) {
     professeur.entree(); // "Choisir": her card
     std::this_thread::sleep_for(1s);
 
-    // Meanwhile she finishes lesson 355 (6, 12 then 18 after the help, 20).
-    pupitre.touches("6");
-    pupitre.entree();
-    std::this_thread::sleep_for(2s);
-    pupitre.touches("12");
-    pupitre.entree();
-    std::this_thread::sleep_for(5s);
-    pupitre.touches("18");
-    pupitre.entree();
-    std::this_thread::sleep_for(2s);
-    pupitre.touches("20");
-    pupitre.entree();
-    std::this_thread::sleep_for(3s);
-    pupitre.entree(); // "Continuer"
+    // Meanwhile she finishes lesson 355.
+    pupitre.jouerlecon355();
     ASSERT_TRUE(attendre([&] {
         Etat e;
         return lireeleve(fichier, e) && e.etatlecons.size() > 354 &&

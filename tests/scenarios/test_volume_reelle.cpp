@@ -57,23 +57,7 @@ TEST_F(VolumeReelle, UneLeconDeCubesJoueeAuClavier) {
 
     // Lesson 355: 6 boxes on the table, drawn on the screen.
     EXPECT_GT(orange(x), 500);
-    x.touches("6");
-    x.entree();
-    std::this_thread::sleep_for(2s);
-    // 18 crates on two floors: 12 is wrong; after "Je vais t'aider." the help
-    // gives the first floor's 9; then 18.
-    x.touches("12");
-    x.entree();
-    std::this_thread::sleep_for(5s);
-    x.touches("18");
-    x.entree();
-    std::this_thread::sleep_for(2s);
-    // A staircase of 20 cubes brings the thermometer to 100: the lesson's end
-    // and its "Continuer".
-    x.touches("20");
-    x.entree();
-    std::this_thread::sleep_for(3s);
-    x.entree();
+    x.jouerlecon355();
     std::this_thread::sleep_for(2s);
 
     const std::string fichier = eleves + "qdr#06/" + utf8(calculernomfichier("LOU", "GAY").nom);

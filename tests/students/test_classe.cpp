@@ -8,6 +8,7 @@
 #include "core/etat.h"
 #include "engine/lecons.h"
 #include "outils.h"
+#include "pilotes/lancement.h"
 #include "platform/fichiers.h"
 #include "students/eleve.h"
 #include "students/sequences.h"
@@ -19,41 +20,21 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
 
 namespace {
-struct Processus {
-    pid_t pid = -1;
-    int sortie = -1;
+struct Processus : Pilote {
     std::string lu;
     int statut = -1;
 };
 
 Processus lancer(const std::vector<std::string>& arguments) {
     Processus p;
-    int tube[2];
-    if (::pipe(tube) != 0) return p;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, tube[1], 1);
-    posix_spawn_file_actions_addclose(&actions, tube[0]);
-    posix_spawn_file_actions_addclose(&actions, tube[1]);
-    const std::string programme = QUADRIVEL_PILOTE_CLASSE;
-    std::vector<char*> a = {const_cast<char*>(programme.c_str())};
-    for (const std::string& s : arguments)
-        a.push_back(const_cast<char*>(s.c_str()));
-    a.push_back(nullptr);
-    if (posix_spawn(&p.pid, programme.c_str(), &actions, nullptr, a.data(), environ) != 0)
-        p.pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(tube[1]);
-    p.sortie = tube[0];
+    static_cast<Pilote&>(p) = lancerpilote(QUADRIVEL_PILOTE_CLASSE, arguments);
     return p;
 }
 
@@ -112,13 +93,14 @@ TEST(Classe, ThirtyComputersOneFolderNothingLost) {
     // Group 3 holds twenty pupils: room for twenty more.
     const std::string groupe3 = eleves + nomdossiergroupe("3");
     ASSERT_TRUE(creerdossier(groupe3));
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; compterfichiersgroupe(groupe3) < 20; ++i) {
         auto e = std::make_unique<Etat>();
-        e->prenomeleve = "DEJA" + std::to_string(i);
+        e->prenomeleve = std::string("DEJA") + static_cast<char>('A' + i % 26) +
+                         static_cast<char>('A' + i / 26);
         e->nomeleve = "LA";
         e->etatlecons = std::string(505, '#');
-        ASSERT_TRUE(ecrirefichier(groupe3 + separateur + "DEJA" + std::to_string(i),
-                                  contenueleve(*e)));
+        ecrirefichier(groupe3 + separateur + calculernomfichier(e->prenomeleve, e->nomeleve).nom,
+                      contenueleve(*e));
     }
 
     std::vector<Processus> pupitres, attente;

@@ -174,19 +174,25 @@ TEST(Salle, ANewPupilIsMadeOnceAndWithinTheGroupsLimit) {
     MessagesEnregistres messages;
     const std::string groupe = d.chemin + "qdr#02" + separateur;
     ASSERT_TRUE(creerdossier(groupe));
+    // Saved where the program puts him: the file his names give.
+    auto sauver = [&] {
+        return sauvegardereleve(groupe + calculernomfichier(etat.prenomeleve, etat.nomeleve).nom);
+    };
     eleve("MARIE", "DUPONT");
-    EXPECT_EQ(sauvegardereleve(groupe + "X"), Sauvegarde::faite);
-    const std::string premier = d.lire("qdr#02" + std::string(1, separateur) + "X");
+    EXPECT_EQ(sauver(), Sauvegarde::faite);
+    const std::string x = "qdr#02" + std::string(1, separateur) + calculernomfichier("MARIE", "DUPONT").nom;
+    const std::string premier = d.lire(x);
     // Another pupil whose names give the same file name.
     eleve("MARIE", "DUPTON");
-    EXPECT_EQ(sauvegardereleve(groupe + "X"), Sauvegarde::double_);
-    EXPECT_EQ(d.lire("qdr#02" + std::string(1, separateur) + "X"), premier);
-    for (int i = 1; i < maxelevesgroupe; ++i) {
-        eleve("E" + std::to_string(i), "N");
-        ASSERT_EQ(sauvegardereleve(groupe + "E" + std::to_string(i)), Sauvegarde::faite);
+    EXPECT_EQ(sauver(), Sauvegarde::double_);
+    EXPECT_EQ(d.lire(x), premier);
+    for (int i = 0; compterfichiersgroupe(groupe) < maxelevesgroupe; ++i) {
+        eleve(std::string("E") + static_cast<char>('A' + i % 26) + static_cast<char>('A' + i / 26), "N");
+        const Sauvegarde s = sauver();
+        ASSERT_TRUE(s == Sauvegarde::faite || s == Sauvegarde::double_);
     }
     eleve("QUARANTE", "UN");
-    EXPECT_EQ(sauvegardereleve(groupe + "Q"), Sauvegarde::pleine);
+    EXPECT_EQ(sauver(), Sauvegarde::pleine);
     EXPECT_EQ(compterfichiersgroupe(groupe), maxelevesgroupe);
 }
 

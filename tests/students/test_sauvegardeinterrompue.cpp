@@ -7,6 +7,7 @@
 #include "core/etat.h"
 #include "outils.h"
 #include "pilotes/eleves_sauves.h"
+#include "pilotes/lancement.h"
 #include "platform/fichiers.h"
 #include "students/eleve.h"
 
@@ -19,42 +20,16 @@
 #include <poll.h>
 #include <random>
 #include <set>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
 
 namespace {
 
-// One running driver and the read end of its standard output.
-struct Pilote {
-    pid_t pid = -1;
-    int sortie = -1;
-};
-
 Pilote lancer(const std::string& chemin, long fois) {
-    Pilote p;
-    int tube[2];
-    if (::pipe(tube) != 0) return p;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, tube[1], 1);
-    posix_spawn_file_actions_addclose(&actions, tube[0]);
-    posix_spawn_file_actions_addclose(&actions, tube[1]);
-    const std::string programme = QUADRIVEL_PILOTE_SAUVEGARDE;
-    const std::string nombre = std::to_string(fois);
-    std::vector<char*> arguments = {const_cast<char*>(programme.c_str()),
-                                    const_cast<char*>(chemin.c_str()),
-                                    const_cast<char*>(nombre.c_str()), nullptr};
-    if (posix_spawn(&p.pid, programme.c_str(), &actions, nullptr, arguments.data(), environ) != 0)
-        p.pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(tube[1]);
-    p.sortie = tube[0];
-    return p;
+    return lancerpilote(QUADRIVEL_PILOTE_SAUVEGARDE, {chemin, std::to_string(fois)});
 }
 
 // Waits (20 s at most) for the driver to say it starts saving.
