@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -264,4 +265,31 @@ TEST(Salle, MergingThreeVersionsOfAPupilsFile) {
     }
     // Nothing changed here: the disk as it is, byte for byte.
     EXPECT_EQ(fusionnereleve(base, base, cas[0].disque).contenu, cas[0].disque);
+}
+
+TEST(Salle, ASaveThatFailsAtLogoutKeepsTheLessonInTheUsersFolder) {
+    // Nobody is there to answer at logout: when the shared file cannot be
+    // written, the pupil's file as his copy holds it goes to the user's own
+    // folder, and the failure is not taken for a success.
+    DossierTemporaire d;
+    MessagesEnregistres messages;
+    const std::string maison = d.chemin + "maison";
+    ASSERT_TRUE(creerdossier(maison));
+    const char* ancienhome = std::getenv("HOME");
+    const std::string garde = ancienhome ? ancienhome : "";
+    ::setenv("HOME", utf8(maison).c_str(), 1);
+    const std::string f = d.chemin + "LEOAB.ROY";
+    eleve("LEO", "ROY");
+    sauvereleve(f);
+    terminer(401, '\x94');
+    {
+        CrochetEcriture crochet([&](const std::string& t) { return t.find("maison") != std::string::npos; });
+        EXPECT_FALSE(enregistrereleve(f));
+    }
+    ::setenv("HOME", garde.c_str(), 1);
+    EXPECT_EQ(etat.erreurfichier, 1);
+    EXPECT_TRUE(messages.vus.empty());
+    auto e = lu(d.lire("maison" + std::string(1, separateur) + ".quadrivel-secours-LEOAB.ROY"));
+    EXPECT_EQ(e->etatlecons[400], '\x94');
+    EXPECT_EQ(lu(d.lire("LEOAB.ROY"))->etatlecons[400], '#');
 }
