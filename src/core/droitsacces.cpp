@@ -239,7 +239,19 @@ void motpasse::enregistrer() {
                                                   nouvelleforme(tapes[1], base.gestionnaire)};
     const MotsPasse mien{droitsmodifies(base.droits, niveaux), formes[0].value_or(base.enseignant),
                          formes[1].value_or(base.gestionnaire)};
-    const Changement c = modifiermotspasse(base, mien);
+    bool conflit = false;
+    Changement c = modifiermotspasse(base, mien, Priorite::demander, &conflit);
+    if (conflit) {
+        // Another computer changed some of the same rights or passwords since
+        // this screen showed them: the manager says whose stay.
+        const bool miens =
+            message(cp1252("Des droits ou des mots de passe que tu as changés ont été modifiés sur "
+                           "un autre poste depuis que tu as ouvert cet écran.") +
+                        etat.sautdeligne + etat.sautdeligne +
+                        cp1252("Garder tes choix ? (Non : garder ceux de l'autre poste)"),
+                    etat.titre, iconequestion | boutonsouinon) == reponseoui;
+        c = modifiermotspasse(base, mien, miens ? Priorite::mienne : Priorite::autre);
+    }
     if (c == Changement::occupee) {
         // Nothing saved: the screen stays with what the user chose.
         message(fichieroccupe(etat.fichiermotpasse), etat.titre, iconeattention);

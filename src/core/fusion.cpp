@@ -27,6 +27,12 @@ Fusion fusionner(const std::vector<std::string>& base, const std::vector<std::st
     return f;
 }
 
+void trancher(Fusion& f, const std::vector<std::string>& disque, Priorite p) {
+    if (p != Priorite::autre) return;
+    for (size_t i : f.conflits)
+        f.unites[i] = i < disque.size() ? disque[i] : std::string();
+}
+
 std::string fusionnercaracteres(const std::string& base, const std::string& mien,
                                 const std::string& disque) {
     std::string r = disque;

@@ -21,6 +21,13 @@ struct Fusion {
 Fusion fusionner(const std::vector<std::string>& base, const std::vector<std::string>& mien,
                  const std::vector<std::string>& disque);
 
+// Which version stays where both copies changed a unit differently: ask the
+// user first (nothing is written), this copy's, or the other computer's.
+enum class Priorite { demander, mienne, autre };
+// Where f has conflicts and p says the other computer's version stays, the
+// disk's units replace this copy's.
+void trancher(Fusion& f, const std::vector<std::string>& disque, Priorite p);
+
 // The same, character by character, for a string whose characters are units
 // (the lessons' statuses, the access rights).
 std::string fusionnercaracteres(const std::string& base, const std::string& mien,

@@ -146,25 +146,45 @@ void ecriremotspasse() {
 }
 
 bool fusionnermotspasse(const MotsPasse& base, const MotsPasse& mien, bool existe,
-                        std::string_view disque, MotsPasse& resultat) {
+                        std::string_view disque, MotsPasse& resultat, Priorite p, bool* conflit) {
     // No file: nothing another computer saved, this copy's view is written.
     MotsPasse d = base;
     if (existe && !lecturemotspasse(disque, d)) return false;
-    resultat.droits = fusionnercaracteres(base.droits, mien.droits, d.droits);
-    const Fusion f = fusionner({base.enseignant, base.gestionnaire},
-                               {mien.enseignant, mien.gestionnaire}, {d.enseignant, d.gestionnaire});
-    resultat.enseignant = f.unites[0];
-    resultat.gestionnaire = f.unites[1];
+    // Units: each right, then the two passwords.
+    auto unites = [](const MotsPasse& m, size_t droits) {
+        std::vector<std::string> u;
+        for (size_t i = 0; i < droits; ++i)
+            u.emplace_back(i < m.droits.size() ? std::string(1, m.droits[i]) : std::string());
+        u.push_back(m.enseignant);
+        u.push_back(m.gestionnaire);
+        return u;
+    };
+    const size_t n = std::max({base.droits.size(), mien.droits.size(), d.droits.size()});
+    const std::vector<std::string> ud = unites(d, n);
+    Fusion f = fusionner(unites(base, n), unites(mien, n), ud);
+    if (conflit) *conflit = p == Priorite::demander && !f.conflits.empty();
+    trancher(f, ud, p);
+    resultat.droits.clear();
+    for (size_t i = 0; i < n; ++i)
+        resultat.droits += f.unites[i].empty() ? std::string("0") : f.unites[i];
+    resultat.enseignant = f.unites[n];
+    resultat.gestionnaire = f.unites[n + 1];
     return true;
 }
 
-Changement modifiermotspasse(const MotsPasse& base, const MotsPasse& mien) {
+Changement modifiermotspasse(const MotsPasse& base, const MotsPasse& mien, Priorite p,
+                             bool* conflit) {
     MotsPasse resultat;
-    bool abime = false;
+    bool abime = false, c1 = false;
+    if (conflit) *conflit = false;
     const Changement c = modifierfichier(etat.fichiermotpasse, [&](bool existe, std::string& contenu) {
         if (contenu.size() > taillemaxmotspasse ||
-            !fusionnermotspasse(base, mien, existe, contenu, resultat)) {
+            !fusionnermotspasse(base, mien, existe, contenu, resultat, p, &c1)) {
             abime = true;
+            return false;
+        }
+        if (c1) {
+            if (conflit) *conflit = true;
             return false;
         }
         contenu = textemotspasse(resultat);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/fusion.h"
 // The password file "motpasse": three lines ended by CR LF, each read as one
 // field.
 //   1. The access-rights string, 15 characters "0" (everybody), "1" (teacher)
@@ -54,12 +55,18 @@ inline constexpr size_t taillemaxmotspasse = 1024;
 // character by character, each password whole; what another computer changed
 // meanwhile stays. False when the file exists and does not read whole: it is
 // not replaced.
+// Where a right or a password was changed here and otherwise on disk, p says
+// which stays; with Priorite::demander, conflit is set.
 bool fusionnermotspasse(const MotsPasse& base, const MotsPasse& mien, bool existe,
-                        std::string_view disque, MotsPasse& resultat);
+                        std::string_view disque, MotsPasse& resultat,
+                        Priorite p = Priorite::mienne, bool* conflit = nullptr);
 // Saves that change into fichiermotpasse under its lock; when written, the
 // rights and passwords in force are the file's. echec also for a file that
 // does not read whole.
-Changement modifiermotspasse(const MotsPasse& base, const MotsPasse& mien);
+// With Priorite::demander, a change met on disk leaves the file as it is and
+// sets conflit.
+Changement modifiermotspasse(const MotsPasse& base, const MotsPasse& mien,
+                             Priorite p = Priorite::mienne, bool* conflit = nullptr);
 
 // The file's bytes, both ways. lecturemotspasse fills m as far as it can read
 // and returns false when a line is missing; the rights string is made 15

@@ -256,7 +256,20 @@ void parametre::enregistrer() {
     const std::vector<std::string> mien = champsparametres();
     std::string resultat;
     const std::string fichiers[2] = {etat.tampon, etat.tampon + "1"};
-    Changement c = modifierparametres(fichiers[0], base, mien, resultat);
+    bool conflit = false;
+    Changement c = modifierparametres(fichiers[0], base, mien, resultat, Priorite::demander, &conflit);
+    Priorite priorite = Priorite::mienne;
+    if (conflit) {
+        // Another computer changed some of the same settings since this screen
+        // showed them: the manager says whose stay.
+        priorite = message(cp1252("Des réglages que tu as changés ont été modifiés sur un autre "
+                                  "poste depuis que tu as ouvert cet écran.") +
+                               s + s + cp1252("Garder tes choix ? (Non : garder ceux de l'autre poste)"),
+                           etat.titre, iconequestion | boutonsouinon) == reponseoui
+                       ? Priorite::mienne
+                       : Priorite::autre;
+        c = modifierparametres(fichiers[0], base, mien, resultat, priorite);
+    }
     if (c == Changement::occupee) {
         // Nothing saved: the screen stays with what the user chose.
         appliquerresultat(textechamps(avant));
@@ -267,7 +280,7 @@ void parametre::enregistrer() {
     int echoue = 0;
     if (c == Changement::faite) {
         appliquerresultat(resultat);
-        c = modifierparametres(fichiers[1], base, mien, resultat);
+        c = modifierparametres(fichiers[1], base, mien, resultat, priorite);
         if (c != Changement::faite) echoue = 1;
     }
     // A data folder the program cannot write into (read-only, full) is said:

@@ -108,21 +108,31 @@ std::string textechamps(const std::vector<std::string>& champs) {
 }
 
 std::string fusionnerparametres(const std::vector<std::string>& base,
-                                const std::vector<std::string>& mien, std::string_view disque) {
+                                const std::vector<std::string>& mien, std::string_view disque,
+                                Priorite p, bool* conflit) {
     std::vector<std::string> b = base, m = mien;
     b.resize(6);
     m.resize(6);
     b[0] = dossierfini(b[0]);
     m[0] = dossierfini(m[0]);
-    return textechamps(fusionner(b, m, champslus(disque, b)).unites);
+    const std::vector<std::string> d = champslus(disque, b);
+    Fusion f = fusionner(b, m, d);
+    if (conflit) *conflit = p == Priorite::demander && !f.conflits.empty();
+    trancher(f, d, p);
+    return textechamps(f.unites);
 }
 
 Changement modifierparametres(const std::string& chemin, const std::vector<std::string>& base,
-                              const std::vector<std::string>& mien, std::string& resultat) {
+                              const std::vector<std::string>& mien, std::string& resultat,
+                              Priorite p, bool* conflit) {
+    bool c1 = false;
     const Changement c = modifierfichier(chemin, [&](bool, std::string& contenu) {
-        contenu = resultat = fusionnerparametres(base, mien, contenu);
+        const std::string r = fusionnerparametres(base, mien, contenu, p, &c1);
+        if (c1) return false;
+        contenu = resultat = r;
         return true;
     });
+    if (conflit) *conflit = c1;
     etat.erreurfichier = c == Changement::faite ? 0 : 1;
     return c;
 }

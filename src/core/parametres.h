@@ -1,4 +1,5 @@
 #pragma once
+#include "core/fusion.h"
 // The settings files "defaut" and "defaut1": the students folder and the five
 // options (menuaccessible, inscriptionfermee, conserverchoix, critere,
 // reprisedefaut). Two records, each ended by CR LF, their fields separated by a
@@ -33,15 +34,21 @@ std::vector<std::string> champsparametres();
 // one read base: every field this copy changed (mien differs from base) is
 // mien's, every other the file's (disque). A field the file does not hold
 // whole counts as unchanged there.
+// Where a field was changed here and otherwise on disk, p says which stays;
+// with Priorite::demander, conflit is set and nothing else counts.
 std::string fusionnerparametres(const std::vector<std::string>& base,
-                                const std::vector<std::string>& mien, std::string_view disque);
+                                const std::vector<std::string>& mien, std::string_view disque,
+                                Priorite p = Priorite::mienne, bool* conflit = nullptr);
 // The settings file's bytes for these six fields of the first record.
 std::string textechamps(const std::vector<std::string>& champs);
 // Saves into chemin, under its lock, what this copy changed (mien) since it
 // showed base; the file's other fields stay. resultat: the bytes written.
 // erreurfichier 0 when it was written, 1 otherwise; no message.
+// With Priorite::demander, a field changed otherwise on disk leaves the file as
+// it is and sets conflit.
 Changement modifierparametres(const std::string& chemin, const std::vector<std::string>& base,
-                              const std::vector<std::string>& mien, std::string& resultat);
+                              const std::vector<std::string>& mien, std::string& resultat,
+                              Priorite p = Priorite::mienne, bool* conflit = nullptr);
 // The settings in force become these bytes' (a folder ends with the separator).
 void appliquerresultat(const std::string& contenu);
 

@@ -159,6 +159,29 @@ TEST(MotpasseFusion, EachCopyBringsOnlyWhatItChanged) {
         EXPECT_EQ(r.enseignant, c.attendu.enseignant);
         EXPECT_EQ(r.gestionnaire, c.attendu.gestionnaire);
     }
+    // The same row or password changed on both: the manager is asked first;
+    // then his or the other computer's stays, and what only one changed stays
+    // whatever he answers.
+    {
+        const MotsPasse mien{"200000000000000", "E2", "G1"}, disque{"000000000000000", "E3", "G5"};
+        MotsPasse r;
+        bool conflit = false;
+        ASSERT_TRUE(fusionnermotspasse(base, mien, true, textemotspasse(disque), r,
+                                       Priorite::demander, &conflit));
+        EXPECT_TRUE(conflit);
+        ASSERT_TRUE(fusionnermotspasse(base, mien, true, textemotspasse(disque), r, Priorite::autre));
+        EXPECT_EQ(r.droits, "000000000000000");
+        EXPECT_EQ(r.enseignant, "E3");
+        EXPECT_EQ(r.gestionnaire, "G5");
+        ASSERT_TRUE(fusionnermotspasse(base, mien, true, textemotspasse(disque), r, Priorite::mienne));
+        EXPECT_EQ(r.droits, "200000000000000");
+        EXPECT_EQ(r.enseignant, "E2");
+        EXPECT_EQ(r.gestionnaire, "G5");
+        ASSERT_TRUE(fusionnermotspasse(base, {"100000000000000", "E2", "G1"}, true,
+                                       textemotspasse({"000000000000000", "E1", "G5"}), r,
+                                       Priorite::demander, &conflit));
+        EXPECT_FALSE(conflit) << "changes of different things are no conflict";
+    }
     // A file cut short is never replaced; no file at all is a new one.
     MotsPasse r;
     EXPECT_FALSE(fusionnermotspasse(base, base, true, "100000000000000\r\n", r));

@@ -231,4 +231,15 @@ TEST(ParametresFusion, EachCopyBringsOnlyTheFieldsItChanged) {
         SCOPED_TRACE(c.nom);
         EXPECT_EQ(fusionnerparametres(base, c.mien, c.disque), c.attendu);
     }
+    // The criterion changed on both: the manager is asked, then the other
+    // computer's stays if he says so, beside this screen's other change.
+    const std::vector<std::string> mien{"/e/", "-1 ", " 0 ", "-1 ", " 3 ", "-1 "};
+    const std::string disque = fichier("/e/", "-1 ", " 0 ", " 0 ", " 1 ", "-1 ");
+    bool conflit = false;
+    fusionnerparametres(base, mien, disque, Priorite::demander, &conflit);
+    EXPECT_TRUE(conflit);
+    EXPECT_EQ(fusionnerparametres(base, mien, disque, Priorite::autre),
+              fichier("/e/", "-1 ", " 0 ", "-1 ", " 1 ", "-1 "));
+    fusionnerparametres(base, cas[0].mien, cas[0].disque, Priorite::demander, &conflit);
+    EXPECT_FALSE(conflit);
 }

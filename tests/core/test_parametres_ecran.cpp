@@ -254,6 +254,9 @@ TEST_F(ParametreEcran, FirstUseSetsTheFolderWithoutAskingAndCreatesItLevelByLeve
         SCOPED_TRACE(c.tape);
         etat.menugestion = -99;
         etat.dossiereleves = dossier.chemin;
+        // A first use: no settings written yet.
+        supprimerfichier(dossier.chemin + "defaut");
+        supprimerfichier(dossier.chemin + "defaut1");
         messages.vus.clear();
         parametre& p = ouvrir();
         p.Texte1->texte(c.tape);
