@@ -152,7 +152,11 @@ int editeur(char** a) {
         EcritureLecons l;
         for (int essai = 0; essai < 20; ++essai)
             if ((l = sauverfichierlecons(lecon)).issue != Changement::occupee) break;
-        if (l.issue != Changement::faite) return 1;
+        if (l.issue != Changement::faite) {
+            std::printf("leçon %d, tour %d : %d%s%s\n", lecon, t, static_cast<int>(l.issue),
+                        l.conflit ? " conflit" : "", l.abime ? " abîmé" : "");
+            return 1;
+        }
         for (int i = 0; i < 2; ++i) {
             std::string titre = marque;
             titre.resize(25, ' ');
@@ -162,7 +166,11 @@ int editeur(char** a) {
                 if ((s = ecriresequence(sequences[i], titre, liste, titres[i], listes[i], false))
                         .issue != Changement::occupee)
                     break;
-            if (s.issue != Changement::faite) return 1;
+            if (s.issue != Changement::faite) {
+                std::printf("séquence %d, tour %d : %d%s\n", sequences[i], t,
+                            static_cast<int>(s.issue), s.conflit ? " conflit" : "");
+                return 1;
+            }
             titres[i] = titre;
             listes[i] = liste;
         }
