@@ -349,7 +349,7 @@ void resultat::rapporteleve() {
 }
 
 void resultat::rapportgestion() {
-    const int dernier = std::clamp<int>(etat.dernierchoix, -1, 50);
+    const int dernier = std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
     auto choisi = [](int i) { return etat.choixinscriptions[static_cast<size_t>(i)]; };
     int nouveau = -1;
     if (sens == 1) {
@@ -465,7 +465,7 @@ void resultat::Commande1_clic(int index) {
         if (Ecran* e = ecran("inscription")) e->demande(demandeautregroupe);
         break;
     case 3: {
-        const int dernier = std::clamp<int>(etat.dernierchoix, -1, 50);
+        const int dernier = std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
         for (int i = 0; i <= dernier; ++i)
             etat.choixinscriptions[static_cast<size_t>(i)] = false;
         fermer();
@@ -491,7 +491,7 @@ void resultat::Commande1_clic(int index) {
             Etiquette3.visible(true);
             traiterevenements();
         }
-        const int dernier = std::clamp<int>(etat.dernierchoix, -1, 50);
+        const int dernier = std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
         int imprimes = 0;
         for (int i = 0; i <= dernier; ++i) {
             if (!etat.choixinscriptions[static_cast<size_t>(i)]) continue;
@@ -533,7 +533,7 @@ void resultat::Commande3_clic() {
         "Fichiers CSV (*.csv)", "csv");
     if (chemin.empty()) return;
     std::vector<FicheBilan> fiches;
-    const int dernier = std::clamp<int>(etat.dernierchoix, -1, 50);
+    const int dernier = std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
     for (int i = 0; i <= dernier; ++i) {
         if (!etat.choixinscriptions[static_cast<size_t>(i)]) continue;
         FicheBilan f;

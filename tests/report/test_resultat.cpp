@@ -542,6 +542,29 @@ TEST_F(Resultat, TwoChosenReportsShareOnePageWithoutTheProgressLabel) {
 
 // ---------------------------------------------------------------- export
 
+TEST_F(Resultat, TheExportReachesEveryRegistrationOfAnOverfullGroup) {
+    // A group written before its limit held (or by hand) has more than 51
+    // pupils: every one the teacher chose is exported.
+    std::vector<std::string> fichiers;
+    std::string dernier;
+    for (int i = 0; fichiers.size() < 60; ++i) {
+        const std::string prenom = std::string("ELEVE") + static_cast<char>('A' + i % 26) +
+                                   static_cast<char>('A' + i / 26);
+        const std::string f = ecrireeleve({prenom, "ROY", {}});
+        if (std::find(fichiers.begin(), fichiers.end(), f) != fichiers.end()) continue;
+        fichiers.push_back(f);
+        dernier = prenom;
+    }
+    resultat& r = ouvrirgestion(fichiers, std::vector<bool>(fichiers.size(), true));
+    const std::string cible = dossier.chemin + "export.csv";
+    remplacerdialogues(
+        [&](const std::string&, const std::string&, const std::string&) { return cible; });
+    r.Commande3_clic();
+    const std::string t = dossier.lire("export.csv");
+    EXPECT_EQ(compter(t, "\r\n"), 61u); // the heading and sixty pupils
+    EXPECT_NE(t.find(";ROY;" + dernier + ";"), std::string::npos) << "the 60th pupil";
+}
+
 TEST_F(Resultat, TheExportWritesTheChosenRegistrationsWhereTheTeacherSays) {
     const std::string a = ecrireeleve(elodie());
     const std::string b = ecrireeleve({"MARIE-ÈVE", "O'NEIL", {{210, 100}, {211, 55}}});
