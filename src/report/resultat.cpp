@@ -340,6 +340,8 @@ void resultat::rapporteleve() {
     b.placer(100, 4900, 5000, 375);
     b.police(policeform);
     b.visible(etat.reprisepermise != 0);
+    // Nothing to take up again: the button is there but does nothing.
+    b.actif(!reprise.empty());
 
     totalreussies = comptes.reussies;
     totalterminees = comptes.terminees;

@@ -296,10 +296,12 @@ TEST_F(Resultat, TheRetryPlaysTheFailedLessonsOrIsHiddenOrOnlyCloses) {
     fermerecran("resultat");
     traiterevenements();
 
-    // Nothing failed: the button only closes the report.
+    // Nothing failed: the button cannot be pressed (and would only close the
+    // report).
     Eleve reussi{"ANNE", "LI", {{4, 95}, {8, 80}}};
     resultat& r1 = ouvrireleve(reussi);
     ASSERT_TRUE(r1.Commande1[2]->visible());
+    EXPECT_FALSE(r1.Commande1[2]->actif());
     r1.Commande1_clic(2);
     traiterevenements();
     EXPECT_FALSE(ecranouvert("resultat"));
@@ -314,6 +316,7 @@ TEST_F(Resultat, TheRetryPlaysTheFailedLessonsOrIsHiddenOrOnlyCloses) {
     etat.itemcourant = 3;
     etat.resultatsitems[1] = 2;
     resultat& r2 = ouvrireleve(elodie());
+    EXPECT_TRUE(r2.Commande1[2]->actif());
     r2.Commande1_clic(2);
     traiterevenements();
     EXPECT_FALSE(ecranouvert("resultat"));
