@@ -28,15 +28,10 @@ namespace fs = std::filesystem;
 using namespace fenetrex;
 using namespace std::chrono_literals;
 
-struct GrilleReelle : ::testing::Test {
-    DossierTemporaire dossier;
-    std::string donnees, eleves;
+struct GrilleReelle : DonneesReelles {
     void SetUp() override {
-        if (!commande("Xvfb") || !commande("xdotool") || !commande("openbox") ||
-            !commande("import"))
-            GTEST_SKIP() << "Xvfb, xdotool, openbox or import is missing";
-        copierdonnees(utf8(dossier.chemin), donnees, eleves);
-        ecrireparametres(donnees, eleves);
+        DonneesReelles::SetUp();
+        if (IsSkipped()) return;
         // Sequence 9 of this school starts with lesson 23, whatever order the
         // shipped sequence gives its lessons.
         std::fstream f(donnees + "/sequence.qdr", std::ios::binary | std::ios::in | std::ios::out);

@@ -24,16 +24,7 @@ namespace {
 using namespace fenetrex;
 using namespace std::chrono_literals;
 
-struct VolumeReelle : ::testing::Test {
-    DossierTemporaire dossier;
-    std::string donnees, eleves;
-    void SetUp() override {
-        if (!commande("Xvfb") || !commande("xdotool") || !commande("openbox") ||
-            !commande("import"))
-            GTEST_SKIP() << "Xvfb, xdotool, openbox or import is missing";
-        copierdonnees(utf8(dossier.chemin), donnees, eleves);
-        ecrireparametres(donnees, eleves);
-    }
+struct VolumeReelle : DonneesReelles {
     // Pixels of the screen in the cube's orange front face (picture 1007).
     int orange(const Ecranx& x) const {
         const std::string photo = utf8(dossier.chemin) + "ecran.png";
