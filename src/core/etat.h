@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Registrations a group's lists can hold.
 inline constexpr size_t maxinscriptions = 1000;
@@ -109,6 +110,11 @@ struct Etat {
     std::string listereprise;
     int16_t enreprise = 0;
     int16_t positionreprise = 0;
+    // Lessons whose file could not be read in this session: passed over until
+    // the next one, and the pupil's file keeps his queue position at the first
+    // of them (positionillisible, -1 none) so that it is offered again.
+    std::vector<int16_t> leconsillisibles;
+    int16_t positionillisible = -1;
 };
 
 extern Etat etat;

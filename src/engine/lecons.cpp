@@ -214,6 +214,15 @@ EcritureLecons sauverfichierlecons(int lecon, bool imposer) {
     return r;
 }
 
+namespace {
+// A lesson that lirelecon could not load and that is there all the same: its
+// file damaged, cut short or not a file, or the data folder out of reach. A
+// file that was never written holds no lesson to come back to.
+bool leconillisible(int lecon) {
+    return existechemin(cheminlecons(lecon)) || !existedossier(etat.dossierlogiciel);
+}
+} // namespace
+
 bool leconcomplete() {
     for (int k = 1; k <= itemsparlecon; ++k) {
         bool enonce =
@@ -330,13 +339,28 @@ void leconsuivante() {
                            static_cast<unsigned char>(etat.etatlecons[n - 1]) > 147;
             if (n >= 1 && n <= 500 && !reussie) {
                 etat.ecranactif = 0;
-                if (lirelecon(n) && leconcomplete()) {
-                    titrelecon();
-                    affichertotal();
-                    ouvrirecran("Feuille4");
-                    arranger();
-                    return;
+                auto& illisibles = etat.leconsillisibles;
+                bool illisible =
+                    std::find(illisibles.begin(), illisibles.end(), n) != illisibles.end();
+                if (!illisible && lirelecon(n)) {
+                    if (leconcomplete()) {
+                        titrelecon();
+                        affichertotal();
+                        ouvrirecran("Feuille4");
+                        arranger();
+                        return;
+                    }
+                } else if (!illisible && leconillisible(n)) {
+                    illisible = true;
+                    illisibles.push_back(static_cast<int16_t>(n));
+                    message(cp1252("La leçon ") + std::to_string(n) +
+                                cp1252(" ne peut pas être lue : elle est passée pour aujourd'hui."),
+                            etat.titre, iconeattention);
                 }
+                // The queue goes on without it today; the pupil's file keeps
+                // his place before it.
+                if (illisible && !etat.enreprise && etat.positionillisible < 0)
+                    etat.positionillisible = etat.positionfile;
             }
         }
 
