@@ -73,6 +73,21 @@ bool liredesitems(std::string_view contenu, int premier, int nombre, ItemLecon* 
     return true;
 }
 
+int enregistrementabime(std::string_view contenu) {
+    if (contenu.empty()) return 0;
+    LecteurTexte lecteur(contenu);
+    std::string ligne;
+    for (int r = 1; r <= itemsparfichier; ++r) {
+        for (int l = 1; l < lignesparitem - 2; ++l)
+            if (!lecteur.ligne(ligne)) return r;
+        int16_t figure = 0;
+        if (!lecteur.ligne(ligne) || !LecteurTexte(ligne).entier(figure)) return r;
+        for (int l = 0; l < 2; ++l)
+            if (!lecteur.ligne(ligne)) return r;
+    }
+    return 0;
+}
+
 std::string texteitem(const ItemLecon& item) {
     std::string r;
     auto ajouter = [&r](const std::string& s) { r += lignetexte(s) + "\r\n"; };
@@ -165,6 +180,7 @@ namespace {
 bool enregistrementslecons(std::string_view contenu, std::vector<std::string>& r) {
     r.assign(itemsparfichier, texteitem(ItemLecon{}));
     if (contenu.empty()) return true;
+    if (enregistrementabime(contenu) != 0) return false;
     std::vector<ItemLecon> items(itemsparfichier);
     if (!liredesitems(contenu, 1, itemsparfichier, items.data())) return false;
     for (int e = 0; e < itemsparfichier; ++e)
