@@ -30,6 +30,8 @@ struct Etat {
     // The menu file as it was last read or written.
     std::string menulu;
     std::string fichiermotpasse;
+    // When the level below was granted, or its last key since (secondesecoulees).
+    double instantacces = 0;
     int16_t accesaccorde = 0;  // 0 none, 1 teacher, 2 manager
     int16_t ecranactif = 0;    // 0 none, 1 identification, 3 chooser, 4 player, 9, 30, 31, 40
     int16_t sauverfichier = 0; // 1/0
