@@ -442,6 +442,12 @@ void creerexercice::Commande1_clic() {
     // A file that is there but cannot be read must not be replaced by the
     // empty lessons read from it.
     fichierillisible = etat.erreurfichier == 1 && longueurfichier(cheminlecon) >= 0;
+    // A file that does not read whole is shown as far as it goes but never
+    // rewritten: its records after the damage would all be shifted.
+    leconabimee = 0;
+    if (etat.erreurfichier != 1)
+        if (const int r = enregistrementabime(etat.fichierleconslu); r != 0)
+            leconabimee = n - emplacementlecon(n) + 1 + (r - 1) / itemsparlecon;
     if (leconcodee(n)) {
         message(cp1252("La leçon") + str(static_cast<long>(n)) +
                     cp1252(" ne peut pas être modifiée."),
@@ -449,10 +455,17 @@ void creerexercice::Commande1_clic() {
         Text1.focus();
         return;
     }
+    if (leconabimee) message(messageabime(), etat.titre, iconeattention);
     Text1.visible(false);
     Commande1.visible(false);
     Commande2.visible(false);
     afficheitem();
+}
+
+std::string creerexercice::messageabime() const {
+    std::string r = cp1252("Le fichier « ") + nomcourt(cheminlecon) + cp1252(" » est abîmé");
+    if (leconabimee) r += cp1252(" à partir de la leçon") + str(static_cast<long>(leconabimee));
+    return r + cp1252(" : il n'est pas modifié, pour ne pas perdre ses autres leçons.");
 }
 
 void creerexercice::Commande2_clic() {
@@ -550,6 +563,10 @@ bool creerexercice::ecrirelecon() {
         message(messageecriture(cheminlecon), etat.titre, iconeattention);
         return false;
     }
+    if (leconabimee) {
+        message(messageabime(), etat.titre, iconeattention);
+        return false;
+    }
     EcritureLecons r = sauverfichierlecons(etat.leconcourante);
     if (r.conflit) {
         // Another teacher saved this lesson since it was opened here.
@@ -571,9 +588,7 @@ bool creerexercice::ecrirelecon() {
         return false;
     }
     if (r.abime) {
-        message(cp1252("Le fichier « ") + nomcourt(cheminlecon) +
-                    cp1252(" » est abîmé : il n'est pas modifié, pour ne pas perdre ses autres leçons."),
-                etat.titre, iconeattention);
+        message(messageabime(), etat.titre, iconeattention);
         return false;
     }
     if (r.issue != Changement::faite) {

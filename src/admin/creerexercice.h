@@ -40,6 +40,9 @@ class creerexercice : public Ecran {
     // Writes the 32 items to the lesson's file; false (after the message) when
     // it could not.
     bool ecrirelecon();
+    // That the lesson file is damaged (from lesson leconabimee when known) and
+    // is not written.
+    std::string messageabime() const;
     void editeur();
     int verifi1();
     void maxiretour();
@@ -53,6 +56,7 @@ class creerexercice : public Ecran {
     int etapeediteur = 0;
     int ligney = lignerangee1;
     bool fichierillisible = false; // the lesson's file is there but could not be read
+    int leconabimee = 0; // 1..500: the first lesson of its file whose records do not read whole
     Redaction redaction;
     RedactionOperation operationtapee;
 

@@ -33,6 +33,8 @@ void initialiseretat() {
     etat.listereprise.clear();
     etat.positionreprise = 0;
     etat.enreprise = 0;
+    etat.leconsillisibles.clear();
+    etat.positionillisible = -1;
     affichertotal();
     etat.caracteresspeciaux = std::string("\xFE\xB3\xB2\\\xE3~\xB0_");
     etat.dessinsstock = {
@@ -65,6 +67,8 @@ void nouvellesession() {
     etat.listereprise.clear();
     etat.positionreprise = 0;
     etat.enreprise = 0;
+    etat.leconsillisibles.clear();
+    etat.positionillisible = -1;
     fermerecrans();
     if (etat.numerosequence != 0) {
         etat.sauverfichier = 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Registrations a group's lists can hold.
 inline constexpr size_t maxinscriptions = 1000;
@@ -29,6 +30,8 @@ struct Etat {
     // The menu file as it was last read or written.
     std::string menulu;
     std::string fichiermotpasse;
+    // When the level below was granted, or its last key since (secondesecoulees).
+    double instantacces = 0;
     int16_t accesaccorde = 0;  // 0 none, 1 teacher, 2 manager
     int16_t ecranactif = 0;    // 0 none, 1 identification, 3 chooser, 4 player, 9, 30, 31, 40
     int16_t sauverfichier = 0; // 1/0
@@ -109,6 +112,11 @@ struct Etat {
     std::string listereprise;
     int16_t enreprise = 0;
     int16_t positionreprise = 0;
+    // Lessons whose file could not be read in this session: passed over until
+    // the next one, and the pupil's file keeps his queue position at the first
+    // of them (positionillisible, -1 none) so that it is offered again.
+    std::vector<int16_t> leconsillisibles;
+    int16_t positionillisible = -1;
 };
 
 extern Etat etat;

@@ -6,7 +6,10 @@
 #include "core/principal.h"
 #include "core/registre.h"
 #include "platform/messages.h"
+#include "platform/temps.h"
 #include "students/eleve.h"
+
+#include <algorithm>
 
 int16_t niveaurequis(int entree, const std::string& droits, bool motpasseenseignant,
                      bool motpassegestionnaire) {
@@ -53,6 +56,12 @@ EcranGestion ecrangestion(int entree) {
     }
 }
 
+void echeanceacces() {
+    if (etat.accesaccorde == 0) return;
+    etat.instantacces = std::max(etat.instantacces, instantdernieretouche());
+    if (secondesecoulees() - etat.instantacces >= dureeacces) etat.accesaccorde = 0;
+}
+
 namespace {
 int16_t niveau(int entree) {
     return niveaurequis(entree, etat.droitsacces, !etat.motpasseenseignant.empty(),
@@ -68,6 +77,7 @@ void sauvereleveencours() {
 void demanderoudouvrir(int entree) {
     etat.menugestion = static_cast<int16_t>(entree);
     etat.erreurfichier = niveau(entree);
+    echeanceacces();
     if (accespermis(entree, etat.erreurfichier, etat.accesaccorde)) {
         ouvrirgestion(entree);
         return;
@@ -104,7 +114,10 @@ void ouvrirgestion(int entree) {
     // The level is worked out again from the entry itself, not taken from
     // where the menu left it: nothing done in between (a card typed under the
     // prompt) can lower it.
+    echeanceacces();
     if (!accespermis(entree, niveau(entree), etat.accesaccorde)) {
+        // A password that did not open this entry opens no other either.
+        etat.accesaccorde = 0;
         message(motspasseabimes() ? messagemotspasseabimes() : "Mot de passe inexact", etat.titre,
                 iconeattention);
         return;

@@ -21,6 +21,13 @@ int16_t niveaurequis(int entree, const std::string& droits, bool motpasseenseign
 // manager's opens everything, and any password opens the guide.
 bool accespermis(int entree, int16_t requis, int16_t accorde);
 
+// A level granted ends after this many seconds without a key (and when the
+// identification card comes back).
+inline constexpr double dureeacces = 600;
+// Ends the level granted when dureeacces passed since it was granted or since
+// the last key, whichever came later; that key's time is kept in the grant.
+void echeanceacces();
+
 // The registered name of the screen an entry opens ("" for none) and, for the
 // four registration entries, the mode it opens in (menugestion).
 struct EcranGestion {

@@ -4,7 +4,10 @@
 #include "core/etat.h"
 #include "core/gestion.h"
 #include "core/motpasse.h"
+#include "platform/temps.h"
 #include "platform/texte.h"
+
+#include <algorithm>
 
 namespace {
 constexpr Couleur bleunuit = 0x800000; // RGB(0, 0, 128)
@@ -55,6 +58,7 @@ void motpasrep::Commande1_clic(int index) {
     if (index == 0 && !tape.empty())
         etat.accesaccorde =
             niveaumotpasse(tape, etat.motpasseenseignant, etat.motpassegestionnaire);
+    etat.instantacces = std::max(secondesecoulees(), instantdernieretouche());
     effacersecret(tape);
     fermerecran("motpasrep");
     ouvrirgestion(etat.menugestion);

@@ -1,7 +1,8 @@
 #pragma once
 // The password prompt: asked for when a management entry requires a level that
-// has not been granted since the program started. Its answer sets the level
-// granted (accesaccorde) and hands the entry (menugestion) to ouvrirgestion.
+// is not granted. Its answer sets the level granted (accesaccorde, until the
+// identification card comes back or ten minutes pass without a key) and hands
+// the entry (menugestion) to ouvrirgestion.
 #include "core/registre.h"
 #include "platform/controles.h"
 

@@ -73,6 +73,21 @@ bool liredesitems(std::string_view contenu, int premier, int nombre, ItemLecon* 
     return true;
 }
 
+int enregistrementabime(std::string_view contenu) {
+    if (contenu.empty()) return 0;
+    LecteurTexte lecteur(contenu);
+    std::string ligne;
+    for (int r = 1; r <= itemsparfichier; ++r) {
+        for (int l = 1; l < lignesparitem - 2; ++l)
+            if (!lecteur.ligne(ligne)) return r;
+        int16_t figure = 0;
+        if (!lecteur.ligne(ligne) || !LecteurTexte(ligne).entier(figure)) return r;
+        for (int l = 0; l < 2; ++l)
+            if (!lecteur.ligne(ligne)) return r;
+    }
+    return 0;
+}
+
 std::string texteitem(const ItemLecon& item) {
     std::string r;
     auto ajouter = [&r](const std::string& s) { r += lignetexte(s) + "\r\n"; };
@@ -165,6 +180,7 @@ namespace {
 bool enregistrementslecons(std::string_view contenu, std::vector<std::string>& r) {
     r.assign(itemsparfichier, texteitem(ItemLecon{}));
     if (contenu.empty()) return true;
+    if (enregistrementabime(contenu) != 0) return false;
     std::vector<ItemLecon> items(itemsparfichier);
     if (!liredesitems(contenu, 1, itemsparfichier, items.data())) return false;
     for (int e = 0; e < itemsparfichier; ++e)
@@ -213,6 +229,15 @@ EcritureLecons sauverfichierlecons(int lecon, bool imposer) {
     }
     return r;
 }
+
+namespace {
+// A lesson that lirelecon could not load and that is there all the same: its
+// file damaged, cut short or not a file, or the data folder out of reach. A
+// file that was never written holds no lesson to come back to.
+bool leconillisible(int lecon) {
+    return existechemin(cheminlecons(lecon)) || !existedossier(etat.dossierlogiciel);
+}
+} // namespace
 
 bool leconcomplete() {
     for (int k = 1; k <= itemsparlecon; ++k) {
@@ -330,13 +355,28 @@ void leconsuivante() {
                            static_cast<unsigned char>(etat.etatlecons[n - 1]) > 147;
             if (n >= 1 && n <= 500 && !reussie) {
                 etat.ecranactif = 0;
-                if (lirelecon(n) && leconcomplete()) {
-                    titrelecon();
-                    affichertotal();
-                    ouvrirecran("Feuille4");
-                    arranger();
-                    return;
+                auto& illisibles = etat.leconsillisibles;
+                bool illisible =
+                    std::find(illisibles.begin(), illisibles.end(), n) != illisibles.end();
+                if (!illisible && lirelecon(n)) {
+                    if (leconcomplete()) {
+                        titrelecon();
+                        affichertotal();
+                        ouvrirecran("Feuille4");
+                        arranger();
+                        return;
+                    }
+                } else if (!illisible && leconillisible(n)) {
+                    illisible = true;
+                    illisibles.push_back(static_cast<int16_t>(n));
+                    message(cp1252("La leçon ") + std::to_string(n) +
+                                cp1252(" ne peut pas être lue : elle est passée pour aujourd'hui."),
+                            etat.titre, iconeattention);
                 }
+                // The queue goes on without it today; the pupil's file keeps
+                // his place before it.
+                if (illisible && !etat.enreprise && etat.positionillisible < 0)
+                    etat.positionillisible = etat.positionfile;
             }
         }
 

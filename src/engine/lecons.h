@@ -43,6 +43,11 @@ int emplacementlecon(int lecon);
 // False when the file ends before the last of them: a lesson that is only partly
 // there is not played.
 bool liredesitems(std::string_view contenu, int premier, int nombre, ItemLecon* items);
+// The first item record (1..32) of a lesson file's bytes that does not read
+// whole: the file ends inside it, or its figure line is not a number (a line
+// lost or added before it has shifted it). 0 when all 32 do, and for an empty
+// file (a lesson file not written yet).
+int enregistrementabime(std::string_view contenu);
 // One record in the writers' form: text lines right-trimmed, the figure number
 // as " 12 ", every line ended by CR LF.
 std::string texteitem(const ItemLecon& item);

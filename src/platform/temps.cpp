@@ -1,6 +1,9 @@
 #include "platform/temps.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QTime>
 #include <QTimer>
@@ -15,6 +18,47 @@ double secondesdujour() {
 
 std::string datedujour() {
     return QDate::currentDate().toString("dd/MM/yyyy").toStdString();
+}
+
+namespace {
+double avance = 0;
+double dernieretouche = -1;
+
+QElapsedTimer& horloge() {
+    static QElapsedTimer h = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return h;
+}
+
+// Sees every key the application delivers, whichever window has it.
+class Touches : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) dernieretouche = secondesecoulees();
+        return false;
+    }
+};
+} // namespace
+
+double secondesecoulees() {
+    return horloge().elapsed() / 1000.0 + avance;
+}
+
+double instantdernieretouche() {
+    static bool suivies = false;
+    if (!suivies && QCoreApplication::instance()) {
+        suivies = true;
+        QCoreApplication::instance()->installEventFilter(new Touches(QCoreApplication::instance()));
+    }
+    return dernieretouche;
+}
+
+void avancerhorloge(double secondes) {
+    avance += secondes;
 }
 
 namespace {

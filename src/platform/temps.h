@@ -6,6 +6,14 @@
 double secondesdujour();
 // Today's date as "jj/mm/aaaa".
 std::string datedujour();
+// Seconds on a clock that only goes forward, from an unspecified start: for
+// durations, which a new day or a clock set back must not shorten.
+double secondesecoulees();
+// The secondesecoulees() of the last key pressed in any window of the
+// program, or -1 when none was. Keys are followed from the first call on.
+double instantdernieretouche();
+// Test hook: moves the clock of secondesecoulees that many seconds forward.
+void avancerhorloge(double secondes);
 // Waits about that many seconds while events keep running; sleeps in the event
 // loop, never spins.
 void pause(double secondes);

@@ -350,7 +350,13 @@ std::string contenuactuel() {
     // settings say so; the session's own queue goes on as it was.
     std::string file;
     if (etat.numerosequence == 0 && etat.conserverchoix == 0) std::swap(file, etat.filelecons);
+    // A lesson passed over today because its file could not be read is where
+    // the pupil takes up again next time.
+    const int16_t position = etat.positionfile;
+    if (etat.positionillisible >= 0 && etat.positionillisible < position)
+        etat.positionfile = etat.positionillisible;
     std::string c = contenueleve(etat);
+    etat.positionfile = position;
     if (!file.empty()) std::swap(file, etat.filelecons);
     return c;
 }

@@ -69,6 +69,9 @@ Feuille1::Feuille1()
       Commande5{{Bouton{Cadre2, "&Oui"}, Bouton{Cadre2, "&Non"}}},
       Texte1(Cadre1), Commande4{{Bouton{Cadre1, "&OK"}, Bouton{Cadre1, "&Annuler"}}},
       Image1(fenetre), Etiquette4(fenetre) {
+    // The card back on screen ends a teacher's visit: whoever sits down next
+    // types the password again.
+    etat.accesaccorde = 0;
     fenetre.couleurfond(sarcelle);
 
     // The card.

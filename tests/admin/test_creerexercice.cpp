@@ -336,6 +336,55 @@ TEST_F(Editeur, AFailedWriteIsSaidAndTheWorkKeptForTheNextWrite) {
     EXPECT_EQ(lu[1].enonce[1], cp1252("Une deuxième question assez longue"));
 }
 
+// The file's bytes with its line ligne (0-based) taken out, or doubled.
+std::string sansligne(const std::string& f, int ligne, bool doubler = false) {
+    size_t debut = 0;
+    for (int l = 0; l < ligne; ++l)
+        debut = f.find('\n', debut) + 1;
+    const size_t fin = f.find('\n', debut) + 1;
+    return doubler ? f.substr(0, fin) + f.substr(debut) : f.substr(0, debut) + f.substr(fin);
+}
+
+TEST_F(Editeur, ADamagedLessonFileIsSaidWithItsLessonAndNeverWritten) {
+    const std::string plein = fichierplein(401);
+    struct Cas {
+        const char* quoi;
+        std::string contenu;
+        int lecon;
+    };
+    const std::vector<Cas> cas{
+        {"a line lost in record 10", sansligne(plein, 9 * 30 + 4), 403},
+        {"a line doubled in record 5", sansligne(plein, 4 * 30 + 10, true), 402},
+        {"cut inside record 30", records(plein, 1, 29) + records(plein, 30, 30).substr(0, 20), 408},
+        {"cut inside record 1", plein.substr(0, 40), 401},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        dossier.ecrire("F401-408.qdr", c.contenu);
+        creerexercice& s = ouvrir();
+        choisir(s, "401");
+        const std::string dit =
+            cp1252("Le fichier « F401-408.qdr » est abîmé à partir de la leçon ") +
+            std::to_string(c.lecon) +
+            cp1252(" : il n'est pas modifié, pour ne pas perdre ses autres leçons.");
+        EXPECT_EQ(textes(), std::vector<std::string>{dit});
+        item(s, "Combien font trois fois quatre ?", "12");
+        bouton(s, 1);
+        EXPECT_EQ(textes(), std::vector<std::string>{dit});
+        EXPECT_EQ(dossier.lire("F401-408.qdr"), c.contenu);
+        fermerecran("creerexercice");
+        patienter();
+    }
+}
+
+TEST_F(Editeur, AWholeFileOpensWithoutAWord) {
+    dossier.ecrire("F401-408.qdr", fichierplein(401));
+    creerexercice& s = ouvrir();
+    choisir(s, "403");
+    EXPECT_TRUE(textes().empty());
+    EXPECT_EQ(s.leconabimee, 0);
+}
+
 } // namespace
 
 namespace {

@@ -15,7 +15,9 @@
 #include "platform/evenements.h"
 #include "platform/fichiers.h"
 #include "platform/messages.h"
+#include "platform/temps.h"
 #include "platform/texte.h"
+#include "students/feuille1.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -166,7 +168,7 @@ TEST_F(Gestion, AReservedEntryAsksAndOpensWithEitherPassword) {
     EXPECT_EQ(ouvertures["parametre"], 1);
 }
 
-TEST_F(Gestion, TheManagersPasswordOpensEveryEntryUntilARestart) {
+TEST_F(Gestion, TheManagersPasswordOpensEveryEntryOfTheVisit) {
     etat.droitsacces = "222222222000000";
     etat.motpasseenseignant = enseignant;
     etat.motpassegestionnaire = gestionnaire;
@@ -176,7 +178,6 @@ TEST_F(Gestion, TheManagersPasswordOpensEveryEntryUntilARestart) {
     for (int entree : {1, 2, 3, 5}) {
         fermerecran("inscription");
         fermerecran("parametre");
-        ouvrirdansprincipale("Feuille1");
         entreegestion(entree);
         EXPECT_FALSE(ecranouvert("motpasrep")) << entree;
     }
@@ -188,6 +189,74 @@ TEST_F(Gestion, TheManagersPasswordOpensEveryEntryUntilARestart) {
     ouvrirdansprincipale("Feuille1");
     entreegestion(5);
     EXPECT_TRUE(ecranouvert("motpasrep"));
+}
+
+TEST_F(Gestion, AGrantEndsAfterTenMinutesWithoutAKey) {
+    etat.droitsacces = "010000000000000";
+    etat.motpasseenseignant = enseignant;
+    entreegestion(1);
+    repondre("PROF1");
+    ASSERT_EQ(ouvertures["inscription"], 1);
+    QWidget ailleurs;
+    struct Pas {
+        double attente; // seconds before the key, then before the entry
+        bool touche;
+        double ensuite;
+        bool demande;
+    };
+    const Pas pas[] = {
+        {590, false, 0, false},
+        // A key in the tenth minute keeps the grant ten minutes more.
+        {590, true, 590, false},
+        {0, false, 11, true},
+    };
+    for (const Pas& p : pas) {
+        SCOPED_TRACE(p.attente + p.ensuite);
+        fermerecran("inscription");
+        avancerhorloge(p.attente);
+        if (p.touche) taper(&ailleurs, Qt::Key_A, "a");
+        avancerhorloge(p.ensuite);
+        const int avant = ouvertures["inscription"];
+        entreegestion(1);
+        EXPECT_EQ(ecranouvert("motpasrep"), p.demande);
+        EXPECT_EQ(ouvertures["inscription"] - avant, p.demande ? 0 : 1);
+    }
+    EXPECT_EQ(etat.accesaccorde, 0);
+}
+
+TEST_F(Gestion, TheIdentificationCardBackOrARefusalEndsTheGrant) {
+    enregistrerecran("Feuille1", [] { return std::make_unique<Feuille1>(); });
+    fermerecran("Feuille1");
+    ouvrirdansprincipale("Feuille1");
+    etat.droitsacces = "010020000000000";
+    etat.motpasseenseignant = enseignant;
+    etat.motpassegestionnaire = gestionnaire;
+    entreegestion(1);
+    repondre("PROF1");
+    ASSERT_EQ(ouvertures["inscription"], 1);
+    // Within the visit the entry opens again without a word.
+    fermerecran("inscription");
+    entreegestion(1);
+    EXPECT_FALSE(ecranouvert("motpasrep"));
+    EXPECT_EQ(ouvertures["inscription"], 2);
+    // Back at the card, whoever comes next is asked.
+    fermerecran("inscription");
+    ouvrirdansprincipale("Feuille1");
+    EXPECT_EQ(etat.accesaccorde, 0);
+    entreegestion(1);
+    EXPECT_TRUE(ecranouvert("motpasrep"));
+    EXPECT_EQ(ouvertures["inscription"], 2);
+    fermerecran("motpasrep");
+    // The teacher's password typed for a manager's entry opens neither it nor
+    // his own entries afterwards.
+    entreegestion(5);
+    repondre("PROF1");
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(messages.vus[0].texte, "Mot de passe inexact");
+    EXPECT_EQ(etat.accesaccorde, 0);
+    entreegestion(1);
+    EXPECT_TRUE(ecranouvert("motpasrep"));
+    EXPECT_EQ(ouvertures["inscription"], 2);
 }
 
 TEST_F(Gestion, TheLevelIsCheckedAgainstTheEntryNotAFieldLeftBehind) {

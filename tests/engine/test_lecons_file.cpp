@@ -9,6 +9,7 @@
 #include "platform/hasard.h"
 #include "platform/messages.h"
 #include "platform/texte.h"
+#include "students/eleve.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -228,16 +229,122 @@ TEST_F(LeconSuivante, ALessonLeftAtOneHundredIsNotPlayedAgain) {
 }
 
 TEST_F(LeconSuivante, UnplayableEntriesAreSkippedSilently) {
-    // Outside 1..500, a missing file, a truncated file, a file of noise.
-    dossier.ecrire("F1-8.qdr", donneestest("lecons/tronque.qdr"));
-    dossier.ecrire("F25-32.qdr", donneestest("lecons/binaire.qdr"));
-    etat.filelecons = "000501017008030abc007";
+    // Outside 1..500, a file never written, a lesson left empty.
+    ecrirelecons(1, [](int n, int, ItemLecon& it) {
+        if (n == 5) it = ItemLecon{};
+    });
+    etat.filelecons = "000501017005abc007";
     leconsuivante();
     EXPECT_EQ(etat.leconcourante, 7);
-    EXPECT_EQ(etat.positionfile, 6);
-    EXPECT_EQ(etat.enonce[1][1], "r25.1");
+    EXPECT_EQ(etat.positionfile, 5);
+    EXPECT_EQ(etat.enonce[1][1], titreitem(7, 1));
     EXPECT_TRUE(messages.vus.empty());
     EXPECT_EQ(etat.erreurfichier, 0);
+    EXPECT_EQ(etat.positionillisible, -1);
+}
+
+namespace {
+std::string illisible(int n) {
+    return cp1252("La leçon ") + std::to_string(n) +
+           cp1252(" ne peut pas être lue : elle est passée pour aujourd'hui.");
+}
+
+// The queue position the pupil's file on disk holds.
+int16_t positionenregistree(const std::string& chemin) {
+    std::string contenu;
+    if (!lirefichier(chemin, contenu)) return -100;
+    auto e = std::make_unique<Etat>();
+    e->numerosequence = etat.numerosequence;
+    if (lirecontenueleve(contenu, 0, *e) != 0) return -200;
+    return e->positionfile;
+}
+} // namespace
+
+TEST_F(LeconSuivante, AnUnreadableLessonIsPassedTodayAndOfferedAgainNextTime) {
+    struct Cas {
+        const char* quoi;
+        int lecon;
+        std::function<void(DossierTemporaire&)> abimer;
+    };
+    const std::vector<Cas> cas{
+        {"cut short", 8,
+         [](DossierTemporaire& d) { d.ecrire("F1-8.qdr", donneestest("lecons/tronque.qdr")); }},
+        {"noise", 3,
+         [](DossierTemporaire& d) { d.ecrire("F1-8.qdr", donneestest("lecons/binaire.qdr")); }},
+        {"a folder", 4,
+         [](DossierTemporaire& d) {
+             supprimerfichier(d.chemin + "F1-8.qdr");
+             creerdossier(d.chemin + "F1-8.qdr");
+         }},
+        {"empty", 2, [](DossierTemporaire& d) { d.ecrire("F1-8.qdr", ""); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        initialiseretat();
+        messages.vus.clear();
+        supprimerdossier(dossier.chemin + "F1-8.qdr");
+        ecrirelecons(1);
+        c.abimer(dossier);
+        etat.prenomeleve = "ANNE";
+        etat.nomeleve = "MARTIN";
+        etat.fichiereleve = dossier.chemin + "ANNAB.MAR";
+        supprimerfichier(etat.fichiereleve);
+        etat.sauverfichier = 1;
+        etat.numerosequence = 5;
+        const std::string n = "00" + std::to_string(c.lecon);
+        etat.filelecons = "001" + n + "012";
+        etat.positionfile = 1;
+        etat.ecranactif = 4;
+
+        // The lesson is said and passed; the next one plays.
+        leconsuivante();
+        ASSERT_EQ(messages.vus.size(), 1u);
+        EXPECT_EQ(messages.vus[0].texte, illisible(c.lecon));
+        EXPECT_EQ(etat.leconcourante, 12);
+        EXPECT_EQ(etat.positionfile, 2);
+
+        // Meeting it again today says nothing more; the end of the queue
+        // keeps the pupil before it.
+        etat.positionfile = 1;
+        leconsuivante();
+        EXPECT_EQ(messages.vus.size(), 1u);
+        EXPECT_EQ(etat.leconcourante, 12);
+        finirlecon();
+        ASSERT_EQ(messages.vus.size(), 2u);
+        EXPECT_EQ(messages.vus[1].texte, cp1252("Tu as terminé les leçons choisies."));
+        EXPECT_EQ(positionenregistree(dossier.chemin + "ANNAB.MAR"), 1);
+
+        // Next time, with the file mended, the lesson is offered.
+        nouvellesession();
+        EXPECT_TRUE(etat.leconsillisibles.empty());
+        supprimerdossier(dossier.chemin + "F1-8.qdr");
+        ecrirelecons(1);
+        etat.filelecons = "001" + n + "012";
+        etat.positionfile = 1;
+        leconsuivante();
+        EXPECT_EQ(etat.leconcourante, c.lecon);
+        EXPECT_EQ(etat.enonce[1][1], titreitem(c.lecon, 1));
+        EXPECT_EQ(messages.vus.size(), 2u);
+    }
+}
+
+TEST_F(LeconSuivante, ADataFolderOutOfReachPassesEveryLessonAndKeepsThePlace) {
+    etat.dossierlogiciel = dossier.chemin + "partage" + separateur;
+    etat.prenomeleve = "ANNE";
+    etat.nomeleve = "MARTIN";
+    etat.fichiereleve = dossier.chemin + "ANNAB.MAR";
+    etat.sauverfichier = 1;
+    etat.numerosequence = 5;
+    etat.filelecons = "001003012";
+    etat.positionfile = 1;
+    etat.ecranactif = 4;
+    leconsuivante();
+    ASSERT_EQ(messages.vus.size(), 3u);
+    EXPECT_EQ(messages.vus[0].texte, illisible(3));
+    EXPECT_EQ(messages.vus[1].texte, illisible(12));
+    EXPECT_EQ(messages.vus[2].texte, cp1252("Tu as terminé les leçons choisies."));
+    EXPECT_TRUE(ecranouvert("Feuille1"));
+    EXPECT_EQ(positionenregistree(etat.fichiereleve), 1);
 }
 
 TEST_F(LeconSuivante, ACodedFirstItemMakesACodedLesson) {
