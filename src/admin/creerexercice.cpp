@@ -572,9 +572,9 @@ bool creerexercice::ecrirelecon() {
         // Another teacher saved this lesson since it was opened here.
         const int reponse = message(
             cp1252("La leçon") + str(static_cast<long>(etat.leconcourante)) +
-                cp1252(" a été modifiée sur un autre poste depuis que tu l'as ouverte.") +
+                cp1252(" a été modifiée sur un autre poste depuis que vous l'avez ouverte.") +
                 etat.sautdeligne + etat.sautdeligne +
-                cp1252("Garder ta version ? (Non : garder celle de l'autre poste)"),
+                cp1252("Garder votre version ? (Non : garder celle de l'autre poste)"),
             etat.titre, iconequestion | boutonsouinon);
         if (reponse != reponseoui) {
             lirefichierlecons(etat.leconcourante);

@@ -3,6 +3,7 @@
 #include "admin/inscriptions.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
+#include "core/gestion.h"
 #include "core/principal.h"
 #include "platform/fichiers.h"
 #include "platform/messages.h"
@@ -753,7 +754,9 @@ void inscription::supprimertoutgroupe() {
 }
 
 void inscription::supprimertouslesgroupes() {
-    // The manager's password only, whatever enabled the button.
+    // The manager's password only, whatever enabled the button, and not one
+    // left ten minutes without a key on an open screen.
+    echeanceacces();
     if (etat.accesaccorde != 2) return;
     if (message("Cette option permet de détruire tous les groupes.\r\n" +
                     cp1252("Désirez-vous supprimer toutes les inscriptions de tous les groupes?"),

@@ -258,8 +258,8 @@ void menulecon::Commande3_clic(int i) {
         const int reponse = message(
             (r.menus.size() > 1 ? cp1252("Les menus ") + liste + cp1252(" ont été modifiés")
                                 : cp1252("Le menu ") + liste + cp1252(" a été modifié")) +
-                cp1252(" sur un autre poste depuis que tu les as ouverts.") + etat.sautdeligne +
-                etat.sautdeligne + cp1252("Garder ta version ? (Non : garder celle de l'autre poste)"),
+                cp1252(" sur un autre poste depuis que vous les avez ouverts.") + etat.sautdeligne +
+                etat.sautdeligne + cp1252("Garder votre version ? (Non : garder celle de l'autre poste)"),
             etat.titre, iconequestion | boutonsouinon);
         if (reponse != reponseoui) {
             liremenu();

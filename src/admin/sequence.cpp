@@ -266,11 +266,11 @@ bool sequence::enregistrersequence() {
         const std::string& s = etat.sautdeligne;
         const std::string question =
             cp1252("La séquence") + str(static_cast<long>(sequencecourante)) +
-            cp1252(" a été modifiée sur un autre poste depuis que tu l'as ouverte.") + s + s +
+            cp1252(" a été modifiée sur un autre poste depuis que vous l'avez ouverte.") + s + s +
             cp1252("Sur l'autre poste : « ") + sansblancs(r.titredisque) + cp1252(" »") + s +
             sansblancs(r.enregistrementdisque) + s + s + cp1252("Ici : « ") + sansblancs(titre) +
             cp1252(" »") + s + sansblancs(liste) + s + s +
-            cp1252("Garder ta version ? (Non : garder celle de l'autre poste)");
+            cp1252("Garder votre version ? (Non : garder celle de l'autre poste)");
         if (message(question, etat.titre, iconequestion | boutonsouinon) == reponseoui) {
             r = ecriresequence(sequencecourante, titre, liste, r.titredisque,
                                r.enregistrementdisque, true);

@@ -245,10 +245,10 @@ void motpasse::enregistrer() {
         // Another computer changed some of the same rights or passwords since
         // this screen showed them: the manager says whose stay.
         const bool miens =
-            message(cp1252("Des droits ou des mots de passe que tu as changés ont été modifiés sur "
-                           "un autre poste depuis que tu as ouvert cet écran.") +
+            message(cp1252("Des droits ou des mots de passe que vous avez changés ont été modifiés sur "
+                           "un autre poste depuis que vous avez ouvert cet écran.") +
                         etat.sautdeligne + etat.sautdeligne +
-                        cp1252("Garder tes choix ? (Non : garder ceux de l'autre poste)"),
+                        cp1252("Garder vos choix ? (Non : garder ceux de l'autre poste)"),
                     etat.titre, iconequestion | boutonsouinon) == reponseoui;
         c = modifiermotspasse(base, mien, miens ? Priorite::mienne : Priorite::autre);
     }

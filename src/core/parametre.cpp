@@ -262,9 +262,9 @@ void parametre::enregistrer() {
     if (conflit) {
         // Another computer changed some of the same settings since this screen
         // showed them: the manager says whose stay.
-        priorite = message(cp1252("Des réglages que tu as changés ont été modifiés sur un autre "
-                                  "poste depuis que tu as ouvert cet écran.") +
-                               s + s + cp1252("Garder tes choix ? (Non : garder ceux de l'autre poste)"),
+        priorite = message(cp1252("Des réglages que vous avez changés ont été modifiés sur un autre "
+                                  "poste depuis que vous avez ouvert cet écran.") +
+                               s + s + cp1252("Garder vos choix ? (Non : garder ceux de l'autre poste)"),
                            etat.titre, iconequestion | boutonsouinon) == reponseoui
                        ? Priorite::mienne
                        : Priorite::autre;

@@ -237,17 +237,21 @@ TEST_F(Parcours, UnElevePlaceDansUneSequenceFaitSaLeconPuisQuitte) {
     EXPECT_EQ(compter(p, 0, 4640, 9570, 5900, noir), ecrit);
     EXPECT_FALSE(p.Shape2.visible());
 
-    // "Continuer": lesson 3 is not in the lesson file, so the queue is over.
+    // "Continuer": the lesson file ends before lesson 3, which cannot be read
+    // today: it is said, and the queue is over for this session.
     touches(p, "\r");
     traiterevenements();
-    EXPECT_EQ(textes(), std::vector<std::string>{cp1252("Tu as terminé les leçons choisies.")});
+    EXPECT_EQ(textes(),
+              (std::vector<std::string>{
+                  cp1252("La leçon 3 ne peut pas être lue : elle est passée pour aujourd'hui."),
+                  cp1252("Tu as terminé les leçons choisies.")}));
     EXPECT_FALSE(ecranouvert("Feuille4"));
     ASSERT_TRUE(ecranouvert("Feuille1"));
     Feuille1& retour = feuille1();
     EXPECT_TRUE(retour.Forme1.visible());
     EXPECT_TRUE(retour.eleve[0].visible());
     // The student file in the group folder: the lesson's status and history,
-    // and the queue past the missing lesson.
+    // and the queue kept at the lesson that could not be read, for next time.
     Etat lu = lire(chemin);
     EXPECT_EQ(lu.prenomeleve, "ANNE");
     EXPECT_EQ(lu.nomeleve, "ROY");
@@ -256,7 +260,7 @@ TEST_F(Parcours, UnElevePlaceDansUneSequenceFaitSaLeconPuisQuitte) {
     EXPECT_EQ(lu.etatlecons.substr(1), std::string(504, '#'));
     EXPECT_EQ(lu.lignehistorique, std::string("001") + static_cast<char>(48 + 92));
     EXPECT_EQ(lu.filelecons, "001003");
-    EXPECT_EQ(lu.positionfile, 2);
+    EXPECT_EQ(lu.positionfile, 1);
     EXPECT_EQ(lu.progression, 0);
 
     // "Quitter le logiciel": the summary of the day, and the end.
