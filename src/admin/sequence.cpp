@@ -282,7 +282,7 @@ bool sequence::enregistrersequence() {
             Texte1[0].texte(sansblancs(basetitre));
             filtre.texte(sansblancs(baseliste));
             listeouverte = enregistrementliste(Texte1[1].texte());
-            Etiquette4.texte(textecompte(nombrelecon(Texte1[1].texte()).nombre));
+            Texte1_change();
             occupe = false;
             // The page stays, showing what is now the sequence.
             return false;

@@ -514,6 +514,15 @@ bool supprimereleve(const std::string& chemin) {
     return m == Changement::inchangee && ok;
 }
 
+namespace {
+// What a save that could be tried again says: another computer holds the
+// file, or it cannot be written.
+std::string texteecriture(Sauvegarde s, const std::string& chemin) {
+    if (s == Sauvegarde::occupee) return fichieroccupe(chemin);
+    return cp1252("Impossible d'écrire sur l") + (estdisquette(chemin) ? "a disquette." : "e disque.");
+}
+} // namespace
+
 void messagesauvegarde(Sauvegarde s, const std::string& chemin) {
     switch (s) {
     case Sauvegarde::double_:
@@ -528,13 +537,8 @@ void messagesauvegarde(Sauvegarde s, const std::string& chemin) {
                            "peuvent plus être enregistrés."),
                 etat.titre, iconeattention);
         break;
-    case Sauvegarde::occupee:
-        message(fichieroccupe(chemin), etat.titre, iconeattention);
-        break;
     default:
-        message(cp1252("Impossible d'écrire sur l") +
-                    (estdisquette(chemin) ? "a disquette." : "e disque."),
-                etat.titre, iconeattention);
+        message(texteecriture(s, chemin), etat.titre, iconeattention);
         break;
     }
 }
@@ -578,12 +582,8 @@ void sauvereleve(const std::string& chemin) {
             if (s == Sauvegarde::supprime) etat.sauverfichier = 0;
             return;
         }
-        const std::string texte =
-            s == Sauvegarde::occupee
-                ? fichieroccupe(chemin)
-                : cp1252("Impossible d'écrire sur l") +
-                      (estdisquette(chemin) ? "a disquette." : "e disque.");
-        if (message(texte, etat.titre, iconeattention | boutonsreessayerannuler) !=
+        if (message(texteecriture(s, chemin), etat.titre,
+                    iconeattention | boutonsreessayerannuler) !=
             reponsereessayer)
             return;
     }
