@@ -31,10 +31,13 @@ std::string champecrit(std::string_view s) {
 }
 } // namespace
 
-void analysermenu(std::string_view contenu) {
-    for (auto& t : etat.titresmenu)
+namespace {
+// The menus of the file's bytes into these titles and lists.
+void analysermenu(std::string_view contenu, decltype(Etat::titresmenu)& titres,
+                  decltype(Etat::listesmenu)& listes) {
+    for (auto& t : titres)
         t.clear();
-    for (auto& l : etat.listesmenu)
+    for (auto& l : listes)
         l.assign(longueurlistemenu, '\0');
     const std::string_view L = contenu.substr(0, contenu.find_first_of("\r\n"));
     constexpr auto absent = std::string_view::npos;
@@ -47,7 +50,7 @@ void analysermenu(std::string_view contenu) {
         if (f == absent) break;
         const int i = 10 * (k - 1);
         std::string titre = sansblancs(L.substr(h + 2, f - h - 2));
-        if (!titre.empty()) etat.titresmenu[i] = titre;
+        if (!titre.empty()) titres[i] = titre;
         p = f + 1;
         // A menu's fields end where the next menu starts, so that a menu short
         // of themes does not take those of the next one.
@@ -62,17 +65,22 @@ void analysermenu(std::string_view contenu) {
             size_t d1, f1, d2, f2;
             if (!champ(p, d1, f1)) break;
             std::string theme = sansblancs(L.substr(d1 + 1, f1 - d1 - 1));
-            if (!theme.empty()) etat.titresmenu[i + t] = theme;
+            if (!theme.empty()) titres[i + t] = theme;
             if (!champ(f1 + 1, d2, f2)) {
                 p = f1 + 1;
                 break;
             }
             std::string_view liste =
                 L.substr(d2 + 1, std::min<size_t>(f2 - d2 - 1, longueurlistemenu));
-            etat.listesmenu[i + t].replace(0, liste.size(), liste);
+            listes[i + t].replace(0, liste.size(), liste);
             p = f2 + 1;
         }
     }
+}
+} // namespace
+
+void analysermenu(std::string_view contenu) {
+    analysermenu(contenu, etat.titresmenu, etat.listesmenu);
 }
 
 void liremenu() {
@@ -108,11 +116,8 @@ struct Menus {
 };
 
 Menus menusde(std::string_view contenu) {
-    const Menus garde{etat.titresmenu, etat.listesmenu};
-    analysermenu(contenu);
-    Menus m{etat.titresmenu, etat.listesmenu};
-    etat.titresmenu = garde.titres;
-    etat.listesmenu = garde.listes;
+    Menus m;
+    analysermenu(contenu, m.titres, m.listes);
     return m;
 }
 
