@@ -256,9 +256,12 @@ void menulecon::Commande3_clic(int i) {
         for (int m : r.menus)
             liste += (liste.empty() ? "" : ", ") + std::to_string(m);
         const int reponse = message(
-            (r.menus.size() > 1 ? cp1252("Les menus ") + liste + cp1252(" ont été modifiés")
-                                : cp1252("Le menu ") + liste + cp1252(" a été modifié")) +
-                cp1252(" sur un autre poste depuis que vous les avez ouverts.") + etat.sautdeligne +
+            (r.menus.size() > 1
+                 ? cp1252("Les menus ") + liste +
+                       cp1252(" ont été modifiés sur un autre poste depuis que vous les avez ouverts.")
+                 : cp1252("Le menu ") + liste +
+                       cp1252(" a été modifié sur un autre poste depuis que vous l'avez ouvert.")) +
+                etat.sautdeligne +
                 etat.sautdeligne + cp1252("Garder votre version ? (Non : garder celle de l'autre poste)"),
             etat.titre, iconequestion | boutonsouinon);
         if (reponse != reponseoui) {
