@@ -14,6 +14,7 @@
 #include "platform/image.h"
 #include "platform/texte.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -75,6 +76,31 @@ void redessinertrace() {
     const double e = ech();
     j.feuille->boitepleine(5300 * e, 0, 9200 * e, 2200 * e, j.fondfeuille);
     affangle(rouge, j.angletrace, xsommettrace, ysommettrace, rouge);
+    if (!j.rapporteurmontre) return;
+    // On the protractor the pupil's angle reads on the graduation, in dark
+    // blue under the red target once a mistake has shown it.
+    j.feuille->boitepleine(5160 * e, 2320 * e, 9300 * e, 4590 * e, j.fondfeuille);
+    rapporteur(xrapporteurdroite, yrapporteurbas);
+    affangle(bleufonce, j.angletrace, xsommetrapporteur, ysommetrapporteur, bleufonce);
+    if (j.ciblemontree) affangle(rouge, j.angle, xsommetrapporteur, ysommetrapporteur, rouge);
+}
+
+// The measuring exercise's figure zone, left of the thermometer: the
+// protractor where the pupil has put it, and the angle drawn over it.
+void redessinermesure(Surface& f) {
+    Joueur& j = joueur();
+    const double e = ech();
+    f.boitepleine(0, 0, 4650 * e, 4590 * e, j.fondfeuille);
+    rapporteur(j.xrapporteur, j.yrapporteur);
+    affangle(rouge, j.angle, xsommetmesure, ysommetmesure, rouge);
+}
+
+void deplacerrapporteur(Surface& f, Placerapporteur p) {
+    Joueur& j = joueur();
+    if (p.x == j.xrapporteur && p.y == j.yrapporteur) return;
+    j.xrapporteur = static_cast<int16_t>(p.x);
+    j.yrapporteur = static_cast<int16_t>(p.y);
+    redessinermesure(f);
 }
 
 void nouvellecible(const Regleangle& r) {
@@ -97,7 +123,16 @@ void mesure(Surface& f, const Regleangle& r) {
     affangle(rouge, j.angle, xsommetmesure, ysommetmesure, rouge);
     if (!lettre) {
         j.reponseattendue = std::to_string(j.angle);
+        // The protractor waits below the angle; the pupil brings it up.
+        j.rapporteurmobile = true;
+        j.rapporteurtenu = false;
+        j.xrapporteur = xrapporteurgauche;
+        j.yrapporteur = yrapporteurbas;
         rapporteur(xrapporteurgauche, yrapporteurbas);
+        f.encre(bleufonce);
+        ecrire(f, 5100, 3300, "Pour mesurer, amène le rapporteur sur");
+        ecrire(f, 5100, ydessin(f), "l'angle avec les flèches ou la souris.");
+        f.encre(noir);
     } else {
         f.encre(noir);
         ecrire(f, 120, 3100, "Écris la lettre de la réponse.");
@@ -123,8 +158,11 @@ void correction(Surface& f, const Regleangle& r) {
     if (r.exercice == Exerciceangle::mesure) {
         j.pointsitem = 0;
         j.etape = 99;
-        copierrapporteur(f, xrapporteurgauche, yrapporteurbas, xsommetmesure, ysommetmesure);
-        affangle(rouge, j.angle, xsommetmesure, ysommetmesure, rouge);
+        j.rapporteurmobile = false;
+        j.rapporteurtenu = false;
+        j.xrapporteur = xsommetmesure - centrerapporteur;
+        j.yrapporteur = ysommetmesure - centrerapporteur;
+        redessinermesure(f);
     } else if (r.exercice == Exerciceangle::lettre) {
         j.pointsitem = 0;
         rapporteur(xsommetmesure - centrerapporteur, ysommetmesure - centrerapporteur);
@@ -141,8 +179,9 @@ void trace(Surface& f, const Regleangle& r) {
     j.etape = 1;
     f.encre(noir);
     ecrire(f, 120, 1000, "Dessine un angle de" + nombre(j.angle) + " degrés.");
-    if (r.rapporteurdabord) rapporteur(xrapporteurdroite, yrapporteurbas);
-    j.angletrace = 20;
+    j.rapporteurmontre = r.rapporteurdabord;
+    j.ciblemontree = false;
+    j.angletrace = static_cast<int16_t>(angledepart(j.angle, r.pas));
     pastille();
     redessinertrace();
     effacermessages();
@@ -151,7 +190,8 @@ void trace(Surface& f, const Regleangle& r) {
     boutons(true, false, false);
     f.police(Police{"Arial", 10 * e, true, false});
     f.encre(bleufonce);
-    ecrire(f, 1100, 4900, "Appuie sur les flèches pour augmenter ou diminuer la mesure de l'angle.",
+    ecrire(f, 1100, 4900, "Appuie sur les flèches pour augmenter ou diminuer la mesure de l'angle.");
+    ecrire(f, 1100, 5170, "Flèche en haut ou à gauche : l'angle s'ouvre. En bas ou à droite : il se ferme.",
            false);
     f.encre(noir);
 }
@@ -220,8 +260,9 @@ void touchetrace(Surface& f) {
     ecrire(f, 220, ydessin(f), "tracé sur le rapporteur");
     ecrire(f, 220, ydessin(f), "et corrige la mesure du tien.");
     f.encre(noir);
-    if (!regleangle(j.codelecon).rapporteurdabord) rapporteur(xrapporteurdroite, yrapporteurbas);
-    affangle(rouge, j.angle, xsommetrapporteur, ysommetrapporteur, rouge);
+    j.rapporteurmontre = true;
+    j.ciblemontree = true;
+    redessinertrace();
 }
 } // namespace
 
@@ -230,7 +271,8 @@ void affangle(Couleur couleurrayons, int a, int x, int y, Couleur couleurarc) {
     if (!f) return;
     const double e = ech();
     const double r = a * std::numbers::pi / 180;
-    f->epaisseur(2);
+    // Two pixels at scale 1, thicker as the screen grows, like the drawing.
+    f->epaisseur(std::max(2, static_cast<int>(std::lround(1.6 * e))));
     f->ligne((x + longueurrayon) * e, y * e, x * e, y * e, couleurrayons);
     f->ligne(x * e, y * e, std::round(x + longueurrayon * std::cos(r)) * e,
              std::round(y - longueurrayon * std::sin(r)) * e, couleurrayons);
@@ -275,16 +317,13 @@ void rapporteur(int x, int y) {
     const Police ancienne = f->police();
     f->police(Police{"Arial", 8 * e, true, false});
     f->encre(noir);
-    static constexpr struct {
-        const char* texte;
-        int dx, dy;
-    } nombres[] = {{"180", 310, 1970}, {"160", 410, 1360}, {"140", 700, 840}, {"120", 1050, 540},
-                   {"100", 1590, 330}, {"80", 2260, 330},  {"60", 2810, 540}, {"40", 3180, 840},
-                   {"20", 3480, 1360}, {"0", 3680, 1970}};
-    for (const auto& n : nombres) {
-        f->x = (x + n.dx) * e;
-        f->y = (y + n.dy) * e;
-        f->imprimer(n.texte);
+    for (int v = 0; v <= 180; v += 20) {
+        const std::string texte = std::to_string(v);
+        const Coinetiquette c =
+            etiquetterapporteur(v, f->largeurtexte(texte) / e, f->hauteurtexte(texte) / e);
+        f->x = (cx + c.dx) * e;
+        f->y = (cy + c.dy) * e;
+        f->imprimer(texte);
     }
     f->police(Police{ancienne.nom, 10 * e, ancienne.gras, ancienne.souligne});
 }
@@ -313,7 +352,35 @@ void activiteangles(int16_t action) {
     case 2:
         touchetrace(*f);
         break;
+    case 3:
+        if (j.rapporteurmobile)
+            deplacerrapporteur(*f, flecherapporteur({j.xrapporteur, j.yrapporteur},
+                                                    etat.dernieretouche, xsommetmesure,
+                                                    ysommetmesure));
+        break;
     default:
         break;
     }
+}
+
+bool sourisangles(int quoi, double x, double y) {
+    Joueur& j = joueur();
+    if (!j.feuille || !j.rapporteurmobile) return false;
+    if (quoi == 0) {
+        // Held anywhere on the protractor, its band included.
+        if (x < j.xrapporteur || x > j.xrapporteur + 4110 || y < j.yrapporteur ||
+            y > j.yrapporteur + 2205)
+            return false;
+        j.rapporteurtenu = true;
+        j.prisex = x - j.xrapporteur;
+        j.prisey = y - j.yrapporteur;
+        return true;
+    }
+    if (!j.rapporteurtenu) return false;
+    deplacerrapporteur(*j.feuille,
+                       placerrapporteur({static_cast<int>(std::lround(x - j.prisex)),
+                                         static_cast<int>(std::lround(y - j.prisey))},
+                                        xsommetmesure, ysommetmesure));
+    if (quoi == 2) j.rapporteurtenu = false;
+    return true;
 }

@@ -10,8 +10,14 @@
 
 // The player's entry point for these items: 0 set up the item (or show its
 // correction after a wrong answer), 1 the introduction's "Continuer", 2 a key
-// of the drawing exercise (etat.dernieretouche: 37 to 40 arrows, 13 check).
+// of the drawing exercise (etat.dernieretouche: 37 to 40 arrows, 13 check),
+// 3 an arrow key that moves the protractor of a measuring exercise
+// (etat.dernieretouche, while joueur().rapporteurmobile).
 void activiteangles(int16_t action);
+// The mouse on the player's upper part (design units; 0 pressed, 1 moved,
+// 2 released): the protractor of a measuring exercise is dragged by it.
+// True when the event was the protractor's.
+bool sourisangles(int quoi, double x, double y);
 
 // An angle of a degrees with its vertex at (x, y): the base ray 1800 long to
 // the right, the second ray 1800 long, both in couleurrayons, and its arc in

@@ -1,6 +1,9 @@
 #include "activities/angleslogique.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <numbers>
 
 Regleangle regleangle(int code) {
     switch (code) {
@@ -70,6 +73,38 @@ int ajusterangle(int trace, int pas, int touche) {
     if ((touche == 37 || touche == 38) && trace + pas <= 180) return trace + pas;
     if ((touche == 39 || touche == 40) && pas < trace) return trace - pas;
     return trace;
+}
+
+int angledepart(int cible, int pas) {
+    return cible == 20 ? 20 + 2 * pas : 20;
+}
+
+Placerapporteur placerrapporteur(Placerapporteur voulu, int xsommet, int ysommet) {
+    constexpr int centre = 2055;
+    if (std::abs(voulu.x + centre - xsommet) <= aimantrapporteur &&
+        std::abs(voulu.y + centre - ysommet) <= aimantrapporteur)
+        return {xsommet - centre, ysommet - centre};
+    return {std::clamp(voulu.x, xminrapporteur, xmaxrapporteur),
+            std::clamp(voulu.y, yminrapporteur, ymaxrapporteur)};
+}
+
+Placerapporteur flecherapporteur(Placerapporteur p, int touche, int xsommet, int ysommet) {
+    switch (touche) {
+    case 37: p.x -= pasrapporteur; break;
+    case 38: p.y -= pasrapporteur; break;
+    case 39: p.x += pasrapporteur; break;
+    case 40: p.y += pasrapporteur; break;
+    default: return p;
+    }
+    return placerrapporteur(p, xsommet, ysommet);
+}
+
+Coinetiquette etiquetterapporteur(int valeur, double largeur, double hauteur) {
+    constexpr double rayon = 1480;
+    const double a = valeur * std::numbers::pi / 180;
+    double x = rayon * std::cos(a), y = -rayon * std::sin(a);
+    if (valeur == 0 || valeur == 180) y = -60 - hauteur / 2;
+    return {x - largeur / 2, y - hauteur / 2};
 }
 
 Erreurtrace erreurtrace(int16_t pointsitem, int16_t progression) {

@@ -44,6 +44,38 @@ Choixangles choisirangles(int cible, int pas, const Hasard& hasard);
 // key leaves it as it is.
 int ajusterangle(int trace, int pas, int touche);
 
+// The angle the pupil's drawing starts from: 20, or when 20 is the target,
+// two steps further, so that the first check never finds the answer drawn.
+int angledepart(int cible, int pas);
+
+// The protractor of a measuring exercise, which the pupil brings onto the
+// angle as on paper: its top-left corner (design units). It stays in the
+// figure zone, left of the thermometer and above the message zone, and its
+// centre snaps onto the angle's vertex when it comes within aimantrapporteur
+// of it on both axes.
+struct Placerapporteur {
+    int x = 0, y = 0;
+    bool operator==(const Placerapporteur&) const = default;
+};
+inline constexpr int xminrapporteur = 15, xmaxrapporteur = 520;
+inline constexpr int yminrapporteur = 15, ymaxrapporteur = 2370;
+inline constexpr int pasrapporteur = 150, aimantrapporteur = 120;
+// Where the protractor lands when the pupil puts its corner at voulu (the
+// vertex (xsommet, ysommet), the centre 2055 right of and below the corner).
+Placerapporteur placerrapporteur(Placerapporteur voulu, int xsommet, int ysommet);
+// The protractor after an arrow key (37 left, 38 up, 39 right, 40 down), a
+// step of pasrapporteur; any other key leaves it where it is.
+Placerapporteur flecherapporteur(Placerapporteur p, int touche, int xsommet, int ysommet);
+
+// Where the protractor's number valeur (0 to 180 by 20, 0 at the right end)
+// is printed: the top-left corner of a text largeur x hauteur, from the
+// protractor's centre. Each number is centred on its direction inside the
+// long ticks, and 0 and 180 stand above the base line.
+struct Coinetiquette {
+    double dx = 0, dy = 0;
+};
+Coinetiquette etiquetterapporteur(int valeur, double largeur, double hauteur);
+
 // A wrongly drawn angle costs 15 degrés; the item is over after the third
 // mistake, or as soon as the loss would take more than the thermometer holds
 // (pointsitem then becomes minus progression).

@@ -17,6 +17,7 @@ void brancheractivites() {
     a.cliccase = cliccasegrille;
     a.mesurer = activitemesurer;
     a.angles = activiteangles;
+    a.souris = sourisangles;
     a.volume1 = activitevolume;
     a.etapevolume = etapeactivitevolume;
 }

@@ -15,6 +15,10 @@ struct Activites {
     void (*etapevolume)() = nullptr;
     // A click in the player's upper part while a fill-in table is up (design units).
     void (*cliccase)(double x, double y) = nullptr;
+    // The mouse in the player's upper part (design units): 0 a button
+    // pressed, 1 a move, 2 the button released. True when the activity took
+    // it (the pupil holds or drags something of its own).
+    bool (*souris)(int quoi, double x, double y) = nullptr;
 };
 Activites& activites();
 // Connects every activity; called once at start-up.

@@ -119,6 +119,13 @@ Feuille4::Feuille4()
     };
     fenetre.ontouchebas = [this](int& code, int) { Form_touchebas(code); };
     fenetre.onsourisbas = [this](int, int, double x, double y) { Form_sourisbas(x, y); };
+    // Only an activity that holds something under the mouse follows it.
+    auto suivre = [](int quoi, double x, double y) {
+        const double e = etat.echelle > 0 ? etat.echelle : 1.0;
+        if (activites().souris) activites().souris(quoi, x / e, y / e);
+    };
+    fenetre.onsourisdeplacee = [suivre](int, int, double x, double y) { suivre(1, x, y); };
+    fenetre.onsourishaut = [suivre](int, int, double x, double y) { suivre(2, x, y); };
     fenetre.onclic = [this] { Form_clic(); };
 
     fenetre.afficher();
@@ -215,6 +222,8 @@ void Feuille4::presenteritem(int16_t mode) {
         j.attendumontre = false;
         j.nombreetapes = 0;
         j.typecalcul = 0;
+        j.rapporteurmobile = j.rapporteurtenu = false;
+        j.rapporteurmontre = j.ciblemontree = false;
         jeuclavier = 0;
         fenetre.boitepleine(0, 0, 9900 * e, 6000 * e, grisclair);
         decorations();

@@ -70,6 +70,15 @@ struct Joueur {
     // kept for the whole lesson, so that a target never repeats one of the last
     // two), the angle the pupil draws and its step.
     int16_t angle = 0, angleprecedent = 0, angletrace = 20, pasangle = 20;
+    // The protractor of a measuring item, which the pupil moves (keys and
+    // mouse) until the correction lays it on the angle: its top-left corner,
+    // and while it is dragged, where the mouse holds it from that corner.
+    bool rapporteurmobile = false, rapporteurtenu = false;
+    int16_t xrapporteur = 0, yrapporteur = 0;
+    double prisex = 0, prisey = 0;
+    // The drawing item: the protractor is on the screen (the pupil's angle is
+    // drawn on it too), and after a mistake the target is shown on it.
+    bool rapporteurmontre = false, ciblemontree = false;
     int16_t ythermometre = 0, yfinthermometre = 0, pasthermometre = 0;
     int32_t xpixel = 0, ypixel = 0; // pixels
     int32_t largeurbande = 4500, hauteurbande = 300, largeurfigure = 4335, hauteurfigure = 2055;

@@ -506,6 +506,12 @@ void Feuille4::Form_touchebas(int code) {
         code != 46)
         return;
     if (continuerattend(*this)) return;
+    // While the pupil may still bring the protractor onto the angle, the
+    // arrows move it (the answer is a few digits, Backspace mends them).
+    if (act == 4 && j.rapporteurmobile && code >= 37 && code <= 40) {
+        etat.dernieretouche = static_cast<int16_t>(code);
+        return angles(3);
+    }
     if ((code == 35 || code == 36) && (act == 5 || act == 6 || act == 14)) return;
     if (act != 5 && act != 6 && rangeecourante().find('?') == std::string::npos)
         rangeecourante() = etat.pointsinterrogation;
@@ -585,6 +591,7 @@ void Feuille4::Form_sourisbas(double xt, double yt) {
     // While "Continuer" waits, only the exit emblem answers.
     if (continuerattend(*this) && !(dans(x, 100, 955) && dans(y, 5520, 6495))) return;
     if (y < 4600) {
+        if (act == 4 && activites().souris && activites().souris(0, x, y)) return;
         if (act == 5) {
             if (activites().cliccase) activites().cliccase(x, y);
             return;

@@ -3,6 +3,7 @@
 // angle drawn with the arrow keys, played with key and mouse events and judged
 // by the player's variables, the thermometer and pixels of the screen.
 #include "activities/angles.h"
+#include "activities/angleslogique.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
 #include "core/registre.h"
@@ -60,6 +61,15 @@ struct Angles : ::testing::TestWithParam<double> {
         fixerhasard(graine);
         ouvrirdansprincipale("Feuille4");
         return *static_cast<Feuille4*>(ecran("Feuille4"));
+    }
+    // A drawing item whose first target is not 20 (the drawing then starts
+    // at 20): the first such seed.
+    Feuille4& ouvrirsansvingt(int code) {
+        for (unsigned graine = 1;; ++graine) {
+            Feuille4& f = ouvrir(code, 0, graine);
+            if (joueur().angle != 20) return f;
+            nettoyerprogramme();
+        }
     }
     static QWidget* surface(Feuille4& f) { return f.fenetre.interieur(); }
     static void touche(Feuille4& f, int cle, const QString& texte = {}) {
@@ -240,7 +250,7 @@ TEST_P(Angles, LIntroductionApresUnPremierItemNeRedonnePasLaPresentation) {
 }
 
 TEST_P(Angles, LesFlechesOuvrentEtFermentLAngleDessine) {
-    Feuille4& f = ouvrir(705);
+    Feuille4& f = ouvrirsansvingt(705);
     Joueur& j = joueur();
     ASSERT_EQ(etat.etatactivite, 14);
     EXPECT_EQ(j.angletrace, 20);
@@ -275,6 +285,80 @@ TEST_P(Angles, LesFlechesOuvrentEtFermentLAngleDessine) {
     taper(f, "7a");
     EXPECT_EQ(j.angletrace, 40);
     EXPECT_EQ(etat.etatactivite, 14);
+}
+
+// Asked for 20 degrees, the drawing starts two steps above it (with seed 3
+// the first target of 705 is 20).
+TEST_P(Angles, UnAngleDeVingtDegresNeCommencePasDejaDessine) {
+    Feuille4& f = ouvrir(705, 0, 3);
+    Joueur& j = joueur();
+    ASSERT_EQ(j.angle, 20);
+    EXPECT_EQ(j.angletrace, 60);
+    taper(f, "\r");
+    EXPECT_EQ(j.pointsitem, 10);
+}
+
+// Measuring: the protractor waits below the angle and the pupil brings it up,
+// with the arrows or by dragging it; near the vertex it snaps onto it, and the
+// answer line still takes the digits.
+TEST_P(Angles, LEleveAmeneLeRapporteurSurLAngle) {
+    for (bool souris : {false, true}) {
+        Feuille4& f = ouvrir(702);
+        Joueur& j = joueur();
+        ASSERT_TRUE(j.rapporteurmobile);
+        EXPECT_GT(compter(f, 5100, 3300, 9000, 3800, bleufonce), 100); // how to move it
+        if (!souris) {
+            for (int i = 0; i < 15; ++i)
+                touche(f, Qt::Key_Up);
+        } else {
+            // Held by its band and let go near the vertex, within the snap.
+            auto evenement = [&](QEvent::Type t, double x, double y) {
+                QPointF p(x * e / f.fenetre.twips(), y * e / f.fenetre.twips());
+                QMouseEvent m(t, p, p, Qt::LeftButton,
+                              t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                              Qt::NoModifier);
+                QApplication::sendEvent(surface(f), &m);
+            };
+            evenement(QEvent::MouseButtonPress, 1000, 4480);
+            evenement(QEvent::MouseMove, 1000, 3000);
+            EXPECT_EQ(j.yrapporteur, 2340 - 1480);
+            evenement(QEvent::MouseMove, 1080, 2240);
+            evenement(QEvent::MouseButtonRelease, 1080, 2240);
+            EXPECT_FALSE(j.rapporteurtenu);
+            // Once let go, the mouse moves nothing.
+            evenement(QEvent::MouseMove, 1000, 3000);
+        }
+        EXPECT_EQ(j.xrapporteur, 300) << souris;
+        EXPECT_EQ(j.yrapporteur, 15) << souris;
+        centresursommet(f, 2355, 2070);
+        // Nothing of the protractor is left where it waited, and the
+        // thermometer's bulb beside it is whole.
+        EXPECT_EQ(compter(f, 300, 2700, 4400, 4500, noir), 0) << souris;
+        EXPECT_GT(compter(f, 4675, 4420, 4698, 4500, rouge), 0) << souris;
+        taper(f, j.reponseattendue + "\r");
+        EXPECT_EQ(etat.progression, 25) << souris;
+        nettoyerprogramme();
+    }
+}
+
+// Drawing with the protractor shown: the pupil's angle is on it too, in dark
+// blue, and follows the arrows.
+TEST_P(Angles, LAngleDeLEleveSeLitSurLeRapporteur) {
+    Feuille4& f = ouvrirsansvingt(703);
+    Joueur& j = joueur();
+    ASSERT_TRUE(j.rapporteurmontre);
+    const double cx = 7230, cy = 4395;
+    auto rayon = [&](int a) {
+        const double r = a * std::numbers::pi / 180;
+        return pres(f, cx + 1200 * std::cos(r), cy - 1200 * std::sin(r), bleufonce);
+    };
+    EXPECT_TRUE(rayon(j.angletrace));
+    EXPECT_FALSE(rayon(60));
+    touche(f, Qt::Key_Up);
+    touche(f, Qt::Key_Up);
+    EXPECT_EQ(j.angletrace, 60);
+    EXPECT_TRUE(rayon(60));
+    EXPECT_FALSE(rayon(20));
 }
 
 TEST_P(Angles, AvecLePasDeCinqLAngleDescendJusquACinq) {
@@ -329,7 +413,7 @@ TEST_P(Angles, LesPointsDuDessinSelonLesErreurs) {
         // The next item has started.
         EXPECT_EQ(etat.etatactivite, 14);
         EXPECT_EQ(j.etape, 1);
-        EXPECT_EQ(j.angletrace, 20);
+        EXPECT_EQ(j.angletrace, angledepart(j.angle, 10));
         EXPECT_NE(j.angle, cible);
         nettoyerprogramme();
     }
@@ -338,7 +422,7 @@ TEST_P(Angles, LesPointsDuDessinSelonLesErreurs) {
 // After a mistake the target is drawn on the protractor: its ray at 60
 // degrees runs from the protractor's centre along its 60 graduation.
 TEST_P(Angles, LeRayonASoixanteDegresPasseParLaGraduationSoixante) {
-    Feuille4& f = ouvrir(705);
+    Feuille4& f = ouvrirsansvingt(705);
     Joueur& j = joueur();
     j.angle = 60;
     cliquer(f, 6200, 6090); // "Vérifier ma réponse" with 20 drawn
@@ -413,9 +497,21 @@ TEST_P(Rapporteur, LesGraduationsSontNettesEtVontVersLeCentre) {
         }
         ASSERT_EQ(noirs, epaisseurjoueur()) << py;
     }
-    // The numbers: "0" at the right end, "180" at the left, "60" and "100".
-    for (auto [dx, dy] : {std::pair{3680, 1970}, {310, 1970}, {2810, 540}, {1590, 330}})
-        EXPECT_GT(compter(f, x + dx, y + dy, x + dx + 320, y + dy + 200, noir), 8) << dx;
+    // The numbers, each in its place inside the ticks ("0" at the right end,
+    // "180" at the left), as wide as they print at size 8.
+    f.fenetre.police(Police{"Arial", 8 * e, true, false});
+    for (int v = 0; v <= 180; v += 20) {
+        const std::string t = std::to_string(v);
+        const double l = f.fenetre.largeurtexte(t) / e, h = f.fenetre.hauteurtexte(t) / e;
+        const Coinetiquette c = etiquetterapporteur(v, l, h);
+        int sombres = 0; // the text is smoothed: its dark pixels
+        for (int py = px(f, cy + c.dy); py < px(f, cy + c.dy + h); ++py)
+            for (int qx = px(f, cx + c.dx); qx < px(f, cx + c.dx + l); ++qx) {
+                const Couleur p = f.fenetre.pixel(qx, py);
+                sombres += (p & 0xFF) < 0x60 && ((p >> 8) & 0xFF) < 0x60 && ((p >> 16) & 0xFF) < 0x60;
+            }
+        EXPECT_GT(sombres, 8) << v;
+    }
     // The band under the half circle, closed by its sides.
     EXPECT_GT(compter(f, x + 100, y + 2100, x + 4000, y + 2180, blanc), 800);
     EXPECT_TRUE(pres(f, x + 2000, y + 2205, noir));

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <map>
 #include <memory>
 #include <random>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 // Random numbers given in advance; running out is a fault of the test.
@@ -206,5 +209,84 @@ TEST(AnglesLogique, UneErreurDeTraceCouteQuinzeDegres) {
         EXPECT_EQ(e.pointsitem, c.attendu) << c.points << " " << c.progression;
         EXPECT_EQ(e.fini, c.fini) << c.points << " " << c.progression;
     }
+}
+// The drawing never starts on its target: from 20, or two steps above 20
+// when 20 is asked; the start is reachable from the target by the step.
+TEST(AnglesLogique, LeDessinNeCommencePasSurSaCible) {
+    for (int pas : {20, 10, 5})
+        for (int cible = pas; cible < 180; cible += pas) {
+            const int depart = angledepart(cible, pas);
+            EXPECT_NE(depart, cible) << pas << " " << cible;
+            EXPECT_EQ((depart - cible) % pas, 0) << pas << " " << cible;
+            EXPECT_EQ(depart, cible == 20 ? 20 + 2 * pas : 20);
+        }
+}
+
+// The measuring protractor (its corner 2055 up-left of its centre) moved by
+// the pupil towards the vertex (2355, 2070): held in the figure zone, snapped
+// onto the vertex within 120 on both axes, moved 150 by an arrow.
+TEST(AnglesLogique, LeRapporteurSeDeplaceDansLaFigureEtSeCaleSurLeSommet) {
+    const int sx = 2355, sy = 2070;
+    const Placerapporteur pose{sx - 2055, sy - 2055};
+    struct Cas {
+        Placerapporteur voulu, attendu;
+    } cas[] = {
+        {{300, 2340}, {300, 2340}},   // where it waits, below the angle
+        {{300, 15}, pose},            // exactly on the vertex
+        {{420, 135}, pose},           // 120 off on both axes: snapped
+        {{180, -105}, pose},          // from the other side
+        {{421, 135}, {421, 135}},     // one more: not snapped
+        {{300, 136}, {300, 136}},
+        {{-500, 900}, {15, 900}},     // kept left of nothing, right of the edge
+        {{2000, 900}, {520, 900}},    // kept left of the thermometer
+        {{400, -900}, {400, 15}},     // under the top
+        {{400, 9000}, {400, 2370}},   // above the message zone
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(placerrapporteur(c.voulu, sx, sy), c.attendu) << c.voulu.x << " " << c.voulu.y;
+
+    // Up from where it waits: fifteen arrows bring it within 120 of the
+    // vertex, where it snaps; one more takes it off again.
+    Placerapporteur p{300, 2340};
+    int fleches = 0;
+    while (!(p == pose) && fleches < 40) {
+        p = flecherapporteur(p, 38, sx, sy);
+        ++fleches;
+    }
+    EXPECT_EQ(fleches, 15);
+    EXPECT_EQ(flecherapporteur(p, 38, sx, sy), (Placerapporteur{300, 15}));
+    EXPECT_EQ(flecherapporteur(p, 40, sx, sy), (Placerapporteur{300, 165}));
+    EXPECT_EQ(flecherapporteur(p, 39, sx, sy), (Placerapporteur{450, 15}));
+    EXPECT_EQ(flecherapporteur({450, 900}, 37, sx, sy), (Placerapporteur{300, 900}));
+    EXPECT_EQ(flecherapporteur({450, 900}, 13, sx, sy), (Placerapporteur{450, 900}));
+}
+
+// The protractor's numbers, as wide and high as they are printed at size 8
+// (about 110 a digit, 190 high): each lies wholly inside the long ticks
+// (radius 1740), clear of its neighbours, and none reaches the base line.
+TEST(AnglesLogique, LesNombresDuRapporteurNeTouchentNiGraduationNiLigneDeBase) {
+    struct Boite {
+        double x1, y1, x2, y2;
+    };
+    std::vector<Boite> boites;
+    for (int v = 0; v <= 180; v += 20) {
+        const double l = 110.0 * static_cast<double>(std::to_string(v).size()), h = 190;
+        const Coinetiquette c = etiquetterapporteur(v, l, h);
+        const Boite b{c.dx, c.dy, c.dx + l, c.dy + h};
+        for (double x : {b.x1, b.x2})
+            for (double y : {b.y1, b.y2})
+                EXPECT_LT(std::hypot(x, y), 1700) << v;
+        EXPECT_LT(b.y2, -30) << v;
+        // Centred on its own direction.
+        const double a = std::atan2(-(b.y1 + b.y2) / 2, (b.x1 + b.x2) / 2) * 180 / 3.14159265;
+        if (v != 0 && v != 180) {
+            EXPECT_NEAR(a, v, 0.5) << v;
+        }
+        for (const Boite& o : boites)
+            EXPECT_TRUE(b.x2 < o.x1 || o.x2 < b.x1 || b.y2 < o.y1 || o.y2 < b.y1) << v;
+        boites.push_back(b);
+    }
+    EXPECT_GT(boites.front().x1, 1000); // 0 at the right end
+    EXPECT_LT(boites.back().x2, -1000); // 180 at the left
 }
 } // namespace
