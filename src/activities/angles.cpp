@@ -163,6 +163,9 @@ void correction(Surface& f, const Regleangle& r) {
         j.xrapporteur = xsommetmesure - centrerapporteur;
         j.yrapporteur = ysommetmesure - centrerapporteur;
         redessinermesure(f);
+        // The protractor is laid: the lines on moving it go.
+        const double e = ech();
+        f.boitepleine(5000 * e, 3250 * e, 9500 * e, 3850 * e, j.fondfeuille);
     } else if (r.exercice == Exerciceangle::lettre) {
         j.pointsitem = 0;
         rapporteur(xsommetmesure - centrerapporteur, ysommetmesure - centrerapporteur);

@@ -165,6 +165,9 @@ TEST_P(Angles, MesurerPuisLeRapporteurEstPoseSurLAngle) {
     EXPECT_EQ(j.phase, 9);
     EXPECT_EQ(etat.etatactivite, 4);
     centresursommet(f, 2355, 2070);
+    // It is laid for good: the arrows no longer move it, nor says a line they do.
+    EXPECT_FALSE(j.rapporteurmobile);
+    EXPECT_EQ(compter(f, 5100, 3300, 9000, 3800, bleufonce), 0);
 
     // The right measure ends the item; the next has another target.
     taper(f, std::to_string(premier) + "\r");
