@@ -7,6 +7,7 @@
 #include "core/registre.h"
 #include "platform/messages.h"
 #include "platform/temps.h"
+#include "platform/texte.h"
 #include "students/eleve.h"
 
 #include <algorithm>
@@ -124,6 +125,14 @@ void ouvrirgestion(int entree) {
     }
     const EcranGestion e = ecrangestion(entree);
     if (e.nom.empty() || !ecranenregistre(e.nom)) return;
+    // A school that set no password is reminded of what that leaves open.
+    // (The access-rights screen, where one is chosen, says so itself.)
+    if (entree != 9 && etat.motpasseenseignant.empty() && etat.motpassegestionnaire.empty() &&
+        !motspasseabimes())
+        message(cp1252(avertissementsansmotpasse) + etat.sautdeligne + etat.sautdeligne +
+                    cp1252("Pour le réserver, choisissez un mot de passe dans « Modifier le mot "
+                           "de passe » du menu Gestionnaire."),
+                etat.titre, iconeinformation);
     fermerecran("motpasrep");
     etat.positionfile = 0;
     if (MDI1* m = fenetreprincipale()) {

@@ -47,6 +47,11 @@ bool motspasseabimes();
 // What the reserved entries say while the password file is damaged: what the
 // school's computer manager can do about it.
 std::string messagemotspasseabimes();
+// What a school without any password is told, on the first-use screen and
+// each time a management screen opens.
+inline constexpr const char* avertissementsansmotpasse =
+    "Sans mot de passe, les élèves peuvent ouvrir le menu Gestionnaire "
+    "(inscriptions, résultats, paramètres).";
 // The largest password file the program reads: three lines.
 inline constexpr size_t taillemaxmotspasse = 1024;
 

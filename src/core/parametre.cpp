@@ -3,6 +3,7 @@
 #include "core/MDI1.h"
 #include "core/etat.h"
 #include "core/fusion.h"
+#include "core/motpasse.h"
 #include "core/parametres.h"
 #include "platform/fichiers.h"
 #include "platform/messages.h"
@@ -126,11 +127,43 @@ parametre::parametre()
     Texte1->ontouchebas = [this](int& code, int) { Texte1_touchebas(code); };
     Texte1->ontouche = [this](int& c) { Texte1_touche(c); };
 
+    const bool premiere = etat.menugestion == -99;
+    if (premiere) {
+        // The school's first start: the management menu is the manager's
+        // until he says otherwise on the access-rights screen.
+        Cadre7 = std::make_unique<::Cadre>(fenetre, cp1252("Le mot de passe du gestionnaire"));
+        Cadre7->placer(240, 5220, 9135, 900);
+        Cadre7->police(policecontrole);
+        const char* const textes[2] = {"Mot de passe :", "Tapez-le une seconde fois :"};
+        const double xetiquette[2] = {120, 4200}, largeuretiquette[2] = {1500, 2460};
+        for (size_t b = 0; b < 2; ++b) {
+            auto& e = Etiquette3[b];
+            e = std::make_unique<Etiquette>(*Cadre7, cp1252(textes[b]));
+            e->placer(xetiquette[b], 300, largeuretiquette[b], 315);
+            e->police(policecontrole);
+            e->alignement(Alignement::droite);
+            e->transparent(true);
+            auto& t = Texte2[b];
+            t = std::make_unique<ZoneTexte>(*Cadre7);
+            t->placer(xetiquette[b] + largeuretiquette[b] + 120, 240, 2175, 375);
+            t->police(Police{"Arial", 9.75, true, false});
+            t->longueurmax(static_cast<int>(longueurmaxmotpasse));
+            t->caracteremotpasse('*');
+            t->ontouche = [this, b](int& c) { Texte2_touche(static_cast<int>(b), c); };
+            t->ontouchebas = [this, b](int& code, int) { Texte2_touchebas(static_cast<int>(b), code); };
+            t->onchange = [this] { Etiquette4->visible(Texte2[0]->texte().empty()); };
+        }
+        Etiquette4 = std::make_unique<Etiquette>(*Cadre7, cp1252(avertissementsansmotpasse));
+        Etiquette4->placer(120, 630, 8900, 255);
+        Etiquette4->police(policequestion);
+        Etiquette4->couleurtexte(rouge);
+        Etiquette4->transparent(true);
+    }
     const char* const boutons[2] = {"&Enregistrer ces paramètres", "&Annuler les modifications"};
     const double xbouton[2] = {1680, 4920};
     for (int i = 0; i < 2; ++i) {
         Commande1[i] = std::make_unique<Bouton>(fenetre, cp1252(boutons[i]));
-        Commande1[i]->placer(xbouton[i], 5400, 3015, 375);
+        Commande1[i]->placer(xbouton[i], premiere ? 6180 : 5400, 3015, 375);
         Commande1[i]->police(policecontrole);
         Commande1[i]->onclic = [this, i] { Commande1_clic(i); };
     }
@@ -195,7 +228,60 @@ void parametre::option1_touchebas(int index, int& code) {
 void parametre::Texte1_touchebas(int& code) {
     if (code != toucheentree) return;
     code = 0;
-    Commande1[0]->focus();
+    if (Texte2[0])
+        Texte2[0]->focus();
+    else
+        Commande1[0]->focus();
+}
+
+void parametre::Texte2_touche(int, int& caractere) {
+    if (caractere == toucheentree) return;
+    caractere = caracteremotpasse(caractere);
+}
+
+void parametre::Texte2_touchebas(int boite, int& code) {
+    if (code != toucheentree) return;
+    code = 0;
+    if (boite == 0)
+        Texte2[1]->focus();
+    else
+        Commande1[0]->focus();
+}
+
+std::optional<std::string> parametre::motpassepremier() {
+    std::string tapes[2] = {sansblancs(Texte2[0]->texte()), sansblancs(Texte2[1]->texte())};
+    const std::string& s = etat.sautdeligne;
+    auto oublier = [&tapes] {
+        for (std::string& t : tapes)
+            effacersecret(t);
+    };
+    if (tapes[0] != tapes[1]) {
+        oublier();
+        message(cp1252("Les deux mots de passe tapés ne sont pas les mêmes.") + s +
+                    cp1252("Tapez-le de nouveau dans les deux cases."),
+                etat.titre, iconeattention);
+        Texte2[0]->texte("");
+        Texte2[1]->texte("");
+        Texte2[0]->focus();
+        return std::nullopt;
+    }
+    if (tapes[0].empty()) {
+        if (message(cp1252(avertissementsansmotpasse) + s + s +
+                        cp1252("Continuer sans mot de passe ?"),
+                    etat.titre, boutonsouinon | iconequestion | boutondefaut2) != reponseoui) {
+            Texte2[0]->focus();
+            return std::nullopt;
+        }
+        return std::string();
+    }
+    std::optional<std::string> forme = formestockee(tapes[0]);
+    oublier();
+    if (!forme) {
+        message(cp1252("Le mot de passe n'a pas pu être préparé. Tapez-le de nouveau."), etat.titre,
+                iconeattention);
+        Texte2[0]->focus();
+    }
+    return forme;
 }
 
 void parametre::Texte1_touche(int& caractere) {
@@ -232,6 +318,11 @@ void parametre::enregistrer() {
                               "Voulez-vous toujours modifier le dossier" + s +
                               cp1252("des fichiers des élèves?"),
                           etat.titre, boutonsouinon | iconequestion | boutondefaut2) == reponseoui;
+    std::optional<std::string> gestionnaire;
+    if (Texte2[0]) {
+        gestionnaire = motpassepremier();
+        if (!gestionnaire) return;
+    }
     const std::vector<std::string> avant = champsparametres();
     const std::string dossieravant = etat.dossiereleves;
     if (changer) {
@@ -288,6 +379,19 @@ void parametre::enregistrer() {
     // be asked for again.
     if (c != Changement::faite)
         message("Impossible d'enregistrer" + s + fichiers[echoue], etat.titre, iconeattention);
+    if (gestionnaire && !gestionnaire->empty()) {
+        // Every management entry asks for it, until the manager opens some
+        // of them to the teacher or to everybody.
+        const MotsPasse base{etat.droitsacces, etat.motpasseenseignant, etat.motpassegestionnaire};
+        const MotsPasse mien{droitsmodifies(base.droits, {2, 2, 2, 2, 2, 2, 2, 2}),
+                             base.enseignant, *gestionnaire};
+        const Changement m = modifiermotspasse(base, mien);
+        if (m == Changement::occupee)
+            message(fichieroccupe(etat.fichiermotpasse), etat.titre, iconeattention);
+        else if (m != Changement::faite)
+            message("Impossible d'enregistrer" + s + etat.fichiermotpasse, etat.titre,
+                    iconeattention);
+    }
 
     creerfenetreprincipale().quitter[0]->actif(true);
     fermerecran("parametre");

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,20 @@ class parametre : public Ecran {
     std::unique_ptr<ZoneTexte> Texte1;
     std::array<std::unique_ptr<Bouton>, 2> Commande1;
     Minuterie Minuterie1;
+    // On first use only: the manager's password, typed twice, and the line
+    // that says what an empty one leaves open.
+    std::unique_ptr<::Cadre> Cadre7;
+    std::array<std::unique_ptr<Etiquette>, 2> Etiquette3;
+    std::array<std::unique_ptr<ZoneTexte>, 2> Texte2;
+    std::unique_ptr<Etiquette> Etiquette4;
+    void Texte2_touche(int boite, int& caractere);
+    void Texte2_touchebas(int boite, int& code);
 
   private:
     void enregistrer();
+    // First use: the manager's password checked (both boxes alike, or an
+    // empty one accepted knowingly); nothing when the screen must stay.
+    std::optional<std::string> motpassepremier();
     // The settings as the screen showed them: only what the user changed
     // since is saved over what another computer may have saved meanwhile.
     std::vector<std::string> base;

@@ -305,6 +305,41 @@ TEST_F(Gestion, ThePromptTakesOnlyCapitalsAndDigitsAndShowsStars) {
 // ---------------------------------------------------------------- rights screen
 
 namespace {
+// A school without any password is reminded, on each management screen it
+// opens (the access-rights screen excepted), that pupils can open them; one
+// with a password, or a damaged password file, is not.
+TEST_F(Gestion, WithoutAnyPasswordEachManagementScreenSaysPupilsCanOpenIt) {
+    struct Cas {
+        bool enseignant, gestionnaire;
+        int entree;
+        bool rappel;
+    } cas[] = {
+        {false, false, 5, true},  {false, false, 0, true},  {false, false, 9, false},
+        {true, false, 5, false},  {false, true, 5, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.entree);
+        etat.droitsacces = std::string(15, '0');
+        etat.motpasseenseignant = c.enseignant ? enseignant : "";
+        etat.motpassegestionnaire = c.gestionnaire ? gestionnaire : "";
+        etat.accesaccorde = 2; // whatever the rights, the screen opens at once
+        etat.instantacces = 1e12;
+        messages.vus.clear();
+        entreegestion(c.entree);
+        if (c.rappel) {
+            ASSERT_EQ(messages.vus.size(), 1u);
+            EXPECT_EQ(messages.vus[0].texte.rfind(cp1252(avertissementsansmotpasse), 0), 0u);
+            EXPECT_EQ(messages.vus[0].style, iconeinformation);
+        } else {
+            EXPECT_TRUE(messages.vus.empty());
+        }
+        for (const char* nom : {"inscription", "parametre", "motpasse"})
+            fermerecran(nom);
+        traiterevenements();
+        if (!ecranouvert("Feuille1")) ouvrirdansprincipale("Feuille1");
+    }
+}
+
 struct Droits : Gestion {
     motpasse& ouvrir() {
         entreegestion(9);

@@ -3,6 +3,8 @@
 #include "core/depart.h"
 #include "core/etat.h"
 #include "core/fusion.h"
+#include "core/gestion.h"
+#include "core/motpasse.h"
 #include "core/parametre.h"
 #include "core/parametres.h"
 #include "core/registre.h"
@@ -53,6 +55,13 @@ struct ParametreEcran : ::testing::Test {
         auto* p = static_cast<parametre*>(ecran("parametre"));
         p->Minuterie1_tick();
         return *p;
+    }
+    // What a first use saved without a manager's password leaves on record:
+    // one question, which says what stays open, answered yes.
+    bool seulementsansmotpasse() const {
+        return messages.vus.size() == 1 &&
+               messages.vus[0].texte.rfind(cp1252(avertissementsansmotpasse), 0) == 0 &&
+               messages.vus[0].style == (boutonsouinon | iconequestion | boutondefaut2);
     }
     // After a save: the identification stand-in closed again, the closed
     // screens gone.
@@ -261,7 +270,8 @@ TEST_F(ParametreEcran, FirstUseSetsTheFolderWithoutAskingAndCreatesItLevelByLeve
         parametre& p = ouvrir();
         p.Texte1->texte(c.tape);
         p.Commande1_clic(0);
-        EXPECT_TRUE(messages.vus.empty());
+        // No manager's password typed: accepted once the user says so.
+        EXPECT_TRUE(seulementsansmotpasse());
         EXPECT_EQ(etat.dossiereleves, c.attendu);
         EXPECT_EQ(dossier.lire("defaut"), dossier.lire("defaut1"));
         EXPECT_EQ(dossier.lire("defaut").substr(0, c.attendu.size() + 1), c.attendu + "\r");
@@ -286,10 +296,10 @@ TEST_F(ParametreEcran, ASettingsFileThatCannotBeWrittenIsSaid) {
         parametre& p = ouvrir();
         choisir(p, {5});
         p.Commande1_clic(0);
-        ASSERT_EQ(messages.vus.size(), 1u);
-        EXPECT_EQ(messages.vus[0].texte,
+        ASSERT_EQ(messages.vus.size(), 2u);
+        EXPECT_EQ(messages.vus[1].texte,
                   "Impossible d'enregistrer" + etat.sautdeligne + dossier.chemin + bloque);
-        EXPECT_EQ(messages.vus[0].style, iconeattention);
+        EXPECT_EQ(messages.vus[1].style, iconeattention);
         EXPECT_EQ(etat.critere, 3);
         suivant();
         supprimerdossier(dossier.chemin + bloque);
@@ -372,6 +382,76 @@ TEST_F(ParametreEcran, AFolderLongerThanEightyCharactersIsShownWhole) {
     EXPECT_EQ(p.Texte1->texte(), etat.dossiereleves);
 }
 
+// On first use the manager's password is typed twice; the management menu
+// is then his (every row reserved to him) until he opens it to others. Left
+// empty, the screen says what that leaves open and asks before saving.
+TEST_F(ParametreEcran, FirstUseAsksForTheManagersPasswordTwice) {
+    etat.fichiermotpasse = dossier.chemin + "motpasse";
+    struct Cas {
+        const char *premier, *second;
+        int reponse;             // to "Continuer sans mot de passe ?"
+        bool enregistre, motpasse; // settings saved; password file written
+    } cas[] = {
+        {"", "", reponsenon, false, false},
+        {"", "", reponseoui, true, false},
+        {"ecole7", "ecole8", reponseoui, false, false},
+        {"ecole7", "", reponseoui, false, false},
+        {"ecole7", "ECOLE7", reponseoui, true, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.premier) + "/" + c.second);
+        supprimerfichier(dossier.chemin + "defaut");
+        supprimerfichier(dossier.chemin + "defaut1");
+        supprimerfichier(etat.fichiermotpasse);
+        etat.menugestion = -99;
+        etat.droitsacces = std::string(15, '0');
+        etat.motpassegestionnaire.clear();
+        messages.vus.clear();
+        messages.reponses = {c.reponse};
+        parametre& p = ouvrir();
+        ASSERT_TRUE(p.Texte2[0] && p.Texte2[1]);
+        EXPECT_TRUE(p.Etiquette4->visible());
+        // Enter walks from the folder to both boxes, then to the save button.
+        traiterevenements();
+        p.Texte1->focus();
+        taper(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), p.Texte2[0]->widget());
+        ecrire(p.Texte2[0]->widget(), std::string(c.premier));
+        EXPECT_EQ(p.Etiquette4->visible(), *c.premier == 0);
+        taper(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), p.Texte2[1]->widget());
+        ecrire(p.Texte2[1]->widget(), std::string(c.second));
+        taper(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), p.Commande1[0]->widget());
+        p.Commande1_clic(0);
+        EXPECT_EQ(ouvrable(dossier.chemin + "defaut"), c.enregistre);
+        EXPECT_EQ(ouvrable(etat.fichiermotpasse), c.motpasse);
+        EXPECT_EQ(ecranouvert("parametre"), !c.enregistre);
+        if (!c.enregistre) {
+            ASSERT_EQ(messages.vus.size(), 1u);
+            // Two different passwords are typed again, both boxes emptied.
+            if (std::string(c.premier) != c.second) {
+                EXPECT_NE(messages.vus[0].texte.find(cp1252("ne sont pas les mêmes")),
+                          std::string::npos);
+                EXPECT_EQ(p.Texte2[0]->texte(), "");
+                EXPECT_EQ(p.Texte2[1]->texte(), "");
+            }
+            fermerecran("parametre");
+        } else if (c.motpasse) {
+            EXPECT_TRUE(messages.vus.empty());
+            EXPECT_EQ(dossier.lire("motpasse").substr(0, 15), "222222220000000");
+            EXPECT_TRUE(correspond("ECOLE7", etat.motpassegestionnaire));
+            EXPECT_EQ(etat.motpasseenseignant, "");
+            // « Supprimer des inscriptions » now asks for it.
+            EXPECT_EQ(niveaurequis(1, etat.droitsacces, false, true), 2);
+        } else {
+            EXPECT_TRUE(seulementsansmotpasse());
+        }
+        suivant();
+        traiterevenements();
+    }
+}
+
 // The first-use road: start-up finds no settings, "Continuer" opens this screen.
 TEST_F(ParametreEcran, FirstUseFromTheStartUpScreen) {
     etat = Etat{};
@@ -392,7 +472,7 @@ TEST_F(ParametreEcran, FirstUseFromTheStartUpScreen) {
     EXPECT_EQ(p->Texte1->texte(), dossier.chemin);
     EXPECT_TRUE(p->option1[4]->valeur()); // 70 %
     p->Commande1_clic(0);
-    EXPECT_TRUE(messages.vus.empty());
+    EXPECT_TRUE(seulementsansmotpasse());
     EXPECT_EQ(dossier.lire("defaut"),
               dossier.chemin + "\r-1 \r 0 \r 0 \r 2 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
     EXPECT_EQ(identifications, 1);
