@@ -53,6 +53,7 @@ class creerexercice : public Ecran {
     int baselecon = 0, itemedite = 1;
     std::string nombreitems, boutonsediteur = "000000";
     bool itemmodifie = false;
+    bool sansplace = false; // a key refused for want of room is said on the page
     int etapeediteur = 0;
     int ligney = lignerangee1;
     bool fichierillisible = false; // the lesson's file is there but could not be read
@@ -83,6 +84,8 @@ class creerexercice : public Ecran {
     void converoper(int m, int haut);
     void redessiner();
     void placercurseur();
+    // The room left, beside the guidance; with plein, why the key was refused.
+    void place(bool plein = false);
     void configurer(int etape);
     int slot() const { return itemedite; }
 };

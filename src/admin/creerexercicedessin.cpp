@@ -84,6 +84,25 @@ void creerexercice::Message(int etape) {
     fenetre.police(Police{"Arial", 10 * ech, true, false});
 }
 
+void creerexercice::place(bool plein) {
+    const double ech = e();
+    if (sansplace && !plein) Message(etapeediteur);
+    sansplace = plein;
+    if (etapeediteur < 1 || etapeediteur > 6) return;
+    const int reste = etapeediteur == 3
+                          ? std::max(0, 16 - operationtapee.longueur(operationtapee.ligne))
+                          : redaction.placerestante();
+    fenetre.police(Police{"Arial", 10 * ech, false, false});
+    fenetre.boitepleine(7000 * ech, 5050 * ech, 9500 * ech, 5285 * ech, fondpage);
+    const std::string t = texteplace(etapeediteur, reste);
+    imprimer(t, 9450 - fenetre.largeurtexte(t) / ech, 5050, reste == 0 ? rouge : bleufonce);
+    if (plein) {
+        fenetre.boitepleine(0, 5290 * ech, 9900 * ech, 5560 * ech, fondpage);
+        imprimer(textesansplace(etapeediteur), 150, 5290, rouge);
+    }
+    fenetre.police(Police{"Arial", 10 * ech, true, false});
+}
+
 void creerexercice::cadres() {
     const double ech = e();
     fenetre.boite(100 * ech, 200 * ech, 4800 * ech, 2300 * ech, bleufonce);

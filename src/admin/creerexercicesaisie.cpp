@@ -70,7 +70,10 @@ void creerexercice::editeur() {
         break;
     case 4:
         configurer(4);
-        redaction.charger({std::to_string(etat.numerofigure[s])});
+        // Empty until a number is chosen; a number chosen before, with the
+        // caret after it.
+        redaction.charger({etat.numerofigure[s] != 0 ? std::to_string(etat.numerofigure[s]) : ""});
+        redaction.colonne = static_cast<int>(redaction.tronquee(0).size());
         Message(4);
         break;
     case 5: {
@@ -108,6 +111,8 @@ void creerexercice::editeur() {
     default:
         return;
     }
+    sansplace = false;
+    place();
     fenetre.apercutouches(true);
     placercurseur();
 }
@@ -269,6 +274,11 @@ void creerexercice::Form_touche(int c) {
     switch (suite) {
     case Suite::redessiner:
         redessiner();
+        place();
+        placercurseur();
+        break;
+    case Suite::plein:
+        place(true);
         placercurseur();
         break;
     case Suite::avancer:
@@ -325,7 +335,10 @@ void creerexercice::Form_touchebas(int code) {
     }
     switch (suite) {
     case Suite::redessiner:
-        if (code == touchesuppr) redessiner();
+        if (code == touchesuppr) {
+            redessiner();
+            place();
+        }
         placercurseur();
         break;
     case Suite::avancer:

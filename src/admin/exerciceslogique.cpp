@@ -180,6 +180,30 @@ std::array<std::string, 2> guidance(int etape, int m) {
     }
 }
 
+std::string texteplace(int etape, int reste) {
+    const bool lignes = etape == 1 || etape == 2;
+    const std::string unite = lignes ? (reste > 1 ? "lignes" : "ligne")
+                                     : (reste > 1 ? cp1252("caractères") : cp1252("caractère"));
+    return "Place libre : " + std::to_string(reste) + " " + unite;
+}
+
+std::string textesansplace(int etape) {
+    switch (etape) {
+    case 1:
+        return cp1252("Plus de place : l'énoncé tient en sept lignes, aucun mot n'est coupé.");
+    case 2:
+        return cp1252("Plus de place : la description tient en trois lignes.");
+    case 3:
+        return cp1252("Plus de place : une ligne d'opération tient en seize caractères.");
+    case 4:
+        return cp1252("Le numéro de la figure a trois chiffres au plus.");
+    case 5:
+        return cp1252("Plus de place sur cette ligne de mesures.");
+    default:
+        return cp1252("Plus de place : la réponse tient sur une ligne.");
+    }
+}
+
 std::string formeenonce(const std::vector<std::string>& lignes, int ligne) {
     return ligne >= 0 && static_cast<size_t>(ligne) < lignes.size()
                ? rtrim(lignes[static_cast<size_t>(ligne)])
@@ -476,7 +500,7 @@ Suite Redaction::caractere(int etape, char c) {
     if (etape == 5) {
         if (c == '!' || c == '#') return Suite::rien;
         if (colonne >= caracteres || static_cast<int>(tronquee(ligne).size()) >= caracteres)
-            return Suite::rien;
+            return Suite::plein;
         l.insert(static_cast<size_t>(colonne), 1, c);
         l.resize(static_cast<size_t>(caracteres));
         ++colonne;
@@ -494,25 +518,35 @@ Suite Redaction::caractere(int etape, char c) {
     }
     // A line of its own (the figure number, the answer) takes no more than it
     // shows: nothing typed is pushed out of it.
-    if (lignes == 1) return Suite::rien;
+    if (lignes == 1) return Suite::plein;
     const std::vector<std::string> avant = texte;
     const int ligneavant = ligne, colonneavant = colonne;
     l = s;
     ++colonne;
     reformer();
-    if (debordement) {
-        // The caret would leave the zone: what was typed before it stays
-        // whole, and the character is not taken.
+    if (debordement || !lignevide(texte[static_cast<size_t>(lignes)])) {
+        // The caret, or the end of the text, would leave the zone: what was
+        // typed stays whole, and the character is not taken.
         texte = avant;
         ligne = ligneavant;
         colonne = colonneavant;
-        return Suite::rien;
+        return Suite::plein;
     }
     return Suite::redessiner;
 }
 
+int Redaction::placerestante() const {
+    if (lignes == 1) return std::max(0, caracteres - static_cast<int>(tronquee(0).size()));
+    int n = 0;
+    for (int k = lignes - 1; k >= 0 && lignevide(texte[static_cast<size_t>(k)]); --k)
+        ++n;
+    return n;
+}
+
 Suite Redaction::entree(int etape) {
     if (ligne >= lignes - 1) return Suite::avancer;
+    // A new line would push the zone's last one out of it.
+    if (!lignevide(texte[static_cast<size_t>(lignes - 1)])) return Suite::plein;
     std::string& l = texte[static_cast<size_t>(ligne)];
     colonne = std::clamp(colonne, 0, static_cast<int>(l.size()));
     const std::string apres = ltrim(l.substr(static_cast<size_t>(colonne)));
@@ -637,7 +671,7 @@ Suite RedactionOperation::caractere(char c) {
         colonne = longueur(0);
     }
     colonne = std::clamp(colonne, 0, longueur(ligne));
-    if (longueur(ligne) >= 16) return Suite::rien;
+    if (longueur(ligne) >= 16) return Suite::plein;
     rangee() = inserer(rangee(), colonne, c);
     alignerrangees(hautrangee, basrangee);
     colonne = std::min(colonne + 1, longueur(ligne));
@@ -689,7 +723,9 @@ Suite RedactionOperation::gauche() {
 }
 
 Suite RedactionOperation::bas() {
-    if (ligne == 1) return Suite::avancer;
+    // The lower row of a fraction takes its place under the upper one: with
+    // nothing above, Down leaves the step as from the lower row.
+    if (ligne == 1 || rangeevide(hautrangee)) return Suite::avancer;
     ligne = 1;
     colonne = 0;
     return Suite::redessiner;

@@ -69,6 +69,11 @@ std::string copiemesure(std::string_view ligne);
 std::string ordinal(int m);
 // Guidance lines 1 and 2 of a step (m the calculation for step 2).
 std::array<std::string, 2> guidance(int etape, int m);
+// The room left in a step's zone as the editor shows it while the teacher
+// types (lines for the statement and the step texts, characters elsewhere),
+// and what it says when a key is refused for want of room.
+std::string texteplace(int etape, int reste);
+std::string textesansplace(int etape);
 
 // Storage forms.
 std::string formeenonce(const std::vector<std::string>& lignes, int ligne); // line right-trimmed
@@ -105,7 +110,8 @@ int numerotape(std::string_view ligne);
 // ---------------------------------------------------------------- editing
 
 // What a key asks of the screen after the lines were changed.
-enum class Suite { rien, redessiner, avancer, reculer, verifier };
+// plein: the key was refused because what it adds does not fit in the zone.
+enum class Suite { rien, redessiner, avancer, reculer, verifier, plein };
 
 // The editing lines of one step: the zone's lines, then the overflow line, each
 // padded with blanks to the zone's characters per line; and the caret.
@@ -122,6 +128,9 @@ class Redaction {
     // The lines given (missing ones blank), cut or padded.
     void charger(const std::vector<std::string>& l);
     std::string tronquee(int i) const; // line i right-trimmed
+    // The room left: the blank lines below the text (a zone of several lines),
+    // or the characters left (a line of its own).
+    int placerestante() const;
 
     // Steps 1, 2, 4, 5 and 6 (step 5 keeps lines of at most caracteres).
     Suite caractere(int etape, char c);

@@ -272,7 +272,9 @@ TEST_F(Editeur, AfterWritingALessonOfStatementsOnlyLeavesTheList) {
     touche(s, Qt::Key_Down, 3);
     for (int i = 0; i < 5; ++i)
         touche(s, Qt::Key_Delete);
-    touche(s, Qt::Key_Down, 2);
+    // Down on an empty operation does not go to a lower row under nothing.
+    touche(s, Qt::Key_Down);
+    EXPECT_EQ(s.operationtapee.ligne, 0);
     EXPECT_EQ(textes(), std::vector<std::string>{cp1252("Écrire une opération ou une formule.")});
     page(s, "5+7");
     touche(s, Qt::Key_Down, 2);
@@ -408,6 +410,17 @@ struct Saisie : Editeur {
         touche(s, Qt::Key_Down, 3);
         ASSERT_EQ(s.etapeediteur, 4);
     }
+    // Pixels of red text, smoothed: red well above green and blue.
+    static int rougeatres(creerexercice& s, double x1, double y1, double x2, double y2) {
+        const double e = s.fenetre.echelle() / s.fenetre.twips();
+        int n = 0;
+        for (int y = static_cast<int>(y1 * e); y < static_cast<int>(y2 * e); ++y)
+            for (int x = static_cast<int>(x1 * e); x < static_cast<int>(x2 * e); ++x) {
+                const Couleur p = s.fenetre.pixel(x, y);
+                n += (p & 0xFF) > 0xA0 && ((p >> 8) & 0xFF) < 0x60 && ((p >> 16) & 0xFF) < 0x60;
+            }
+        return n;
+    }
     static int rouges(creerexercice& s, double x1, double y1, double x2, double y2) {
         const double e = s.fenetre.echelle() / s.fenetre.twips();
         int n = 0;
@@ -427,6 +440,11 @@ TEST_F(Saisie, FigureNumbersAreCheckedAndUpGoesBackToTheFirstStepText) {
     creerexercice& s = lecon401();
     jusquafigure(s);
     const size_t e = 1;
+    // The number starts empty: what is typed is the number.
+    EXPECT_EQ(s.redaction.tronquee(0), "");
+    page(s, "3");
+    EXPECT_EQ(s.redaction.tronquee(0), "3");
+    touche(s, Qt::Key_Backspace);
     // A number with no picture is refused but kept until corrected.
     touche(s, Qt::Key_Delete);
     page(s, "120");
@@ -470,6 +488,52 @@ TEST_F(Saisie, FigureNumbersAreCheckedAndUpGoesBackToTheFirstStepText) {
     EXPECT_EQ(etat.operationcourante, 1);
     EXPECT_EQ(s.redaction.tronquee(0), cp1252("Multiplier le côté par 4"));
     EXPECT_TRUE(textes().empty());
+}
+
+// A statement longer than its seven lines: the room left is shown, what does
+// not fit is refused with a red line that says why, and no word is stored cut.
+TEST_F(Saisie, AStatementThatDoesNotFitIsRefusedWholeWordsKept) {
+    creerexercice& s = lecon401();
+    std::string long_;
+    for (int i = 1; long_.size() < 900; ++i)
+        long_ += "Un marchand achète " + std::to_string(i) + " caisses de pommes, ";
+    const int avant = rougeatres(s, 150, 5290, 9400, 5540);
+    EXPECT_EQ(s.redaction.placerestante(), 7);
+    page(s, long_.substr(0, 60));
+    EXPECT_EQ(s.redaction.placerestante(), 5);
+    EXPECT_EQ(rougeatres(s, 150, 5290, 9400, 5540), avant);
+    page(s, long_.substr(60));
+    EXPECT_EQ(s.redaction.placerestante(), 0);
+    page(s, "z");
+    EXPECT_TRUE(s.sansplace);
+    EXPECT_GT(rougeatres(s, 150, 5290, 9400, 5540), avant + 50); // "Plus de place ..."
+    // Characters typed in the middle are taken while the text still fits, and
+    // then refused: none pushes a word out of the zone.
+    auto sansx = [&s] { // the zone's letters, the x typed and the blanks left out
+        std::string t;
+        for (int i = 0; i <= 7; ++i)
+            for (char c : s.redaction.tronquee(i))
+                if (c != 'x' && c != ' ') t += c;
+        return t;
+    };
+    const std::string lettres = sansx();
+    s.redaction.ligne = 0;
+    s.redaction.colonne = 3;
+    for (int i = 0; i < 30; ++i) {
+        page(s, "x");
+        EXPECT_EQ(s.redaction.tronquee(7), "") << i;
+        EXPECT_EQ(sansx(), lettres) << i;
+    }
+    touche(s, Qt::Key_Down, 7);
+    std::string stocke;
+    for (int i = 1; i <= 7; ++i)
+        stocke += etat.enonce[static_cast<size_t>(i)][1] + " ";
+    // What was stored is all the zone showed, nothing more, nothing less.
+    std::string stockesansx;
+    for (char c : stocke)
+        if (c != 'x' && c != ' ') stockesansx += c;
+    EXPECT_EQ(stockesansx, lettres);
+    EXPECT_EQ(s.etapeediteur, 2);
 }
 
 TEST_F(Saisie, TheTenthCalculationLeadsToTheFigureNumber) {

@@ -314,18 +314,32 @@ TEST(EditeurSaisie, TextPushedBelowTheZoneIsNotKept) {
     EXPECT_EQ(r.ligne, 2);
     EXPECT_EQ(r.colonne, 10);
     EXPECT_EQ(formedemarche(r.texte), "aaaa bbbb&cccc dddd&eeee ffff");
-    // Enter on the zone's last line moves on; Enter above splits the line.
+    EXPECT_EQ(r.placerestante(), 0);
+    // Enter on the zone's last line moves on; Enter above, which would push
+    // the last line out of the zone, and a character typed in the middle,
+    // which would push "ffff" out, are refused: nothing is lost.
     EXPECT_EQ(r.entree(1), Suite::avancer);
     r.ligne = 0;
     r.colonne = 5;
-    EXPECT_EQ(r.entree(1), Suite::redessiner);
-    EXPECT_EQ(lignes(r)[0], "aaaa");
-    EXPECT_EQ(lignes(r)[1], "bbbb cccc");
-    EXPECT_EQ(lignes(r)[2], "dddd eeee");
-    EXPECT_EQ(lignes(r)[3], "ffff"); // pushed below the zone
-    EXPECT_EQ(r.ligne, 1);
-    EXPECT_EQ(r.colonne, 0);
-    EXPECT_EQ(formedemarche(r.texte), "aaaa&bbbb cccc&dddd eeee");
+    EXPECT_EQ(r.entree(1), Suite::plein);
+    EXPECT_EQ(r.caractere(1, 'x'), Suite::plein);
+    EXPECT_EQ(lignes(r)[0], "aaaa bbbb");
+    EXPECT_EQ(lignes(r)[2], "eeee ffff");
+    EXPECT_EQ(lignes(r)[3], "");
+    EXPECT_EQ(r.ligne, 0);
+    EXPECT_EQ(r.colonne, 5);
+    EXPECT_EQ(formedemarche(r.texte), "aaaa bbbb&cccc dddd&eeee ffff");
+    // With room below, Enter splits the line and the text moves down whole.
+    Redaction q = zone(4, 78);
+    taper(q, "aaaa bbbb cccc dddd");
+    EXPECT_EQ(q.placerestante(), 2);
+    q.ligne = 0;
+    q.colonne = 5;
+    EXPECT_EQ(q.entree(1), Suite::redessiner);
+    EXPECT_EQ(lignes(q)[0], "aaaa");
+    EXPECT_EQ(lignes(q)[1], "bbbb cccc");
+    EXPECT_EQ(lignes(q)[2], "dddd");
+    EXPECT_EQ(q.placerestante(), 1);
 }
 
 TEST(EditeurSaisie, AWordWiderThanTheZoneKeepsItsCharacters) {
@@ -342,7 +356,8 @@ TEST(EditeurSaisie, OneLineZonesTakeNoMoreThanTheyShow) {
     Redaction n = zone(1, 3);
     taper(n, "9a9x9", 4);
     EXPECT_EQ(lignes(n)[0], "999");
-    taper(n, "1", 4);
+    EXPECT_EQ(n.placerestante(), 0);
+    EXPECT_EQ(n.caractere(4, '1'), Suite::plein);
     EXPECT_EQ(lignes(n)[0], "999");
 
     // The answer of a negative code keeps what stands up to its "[".
@@ -382,6 +397,21 @@ TEST(EditeurSaisie, TheCaretMovesBetweenLinesAndLeavesTheZone) {
     EXPECT_EQ(r.bas(), Suite::avancer);
 }
 
+// The lower row of a fraction only under an upper row: with nothing typed,
+// Down leaves the step (whose check then says what is missing) instead of
+// moving the caret where nothing typed would be kept.
+TEST(EditeurOperation, DownGoesToTheLowerRowOnlyUnderSomething) {
+    RedactionOperation o;
+    o.charger("");
+    EXPECT_EQ(o.bas(), Suite::avancer);
+    EXPECT_EQ(o.ligne, 0);
+    EXPECT_EQ(o.caractere('3'), Suite::redessiner);
+    EXPECT_EQ(o.bas(), Suite::redessiner);
+    EXPECT_EQ(o.ligne, 1);
+    EXPECT_EQ(o.caractere('4'), Suite::redessiner);
+    EXPECT_EQ(o.operation(), "3&4"); // a fraction, stored with its bar
+}
+
 TEST(EditeurOperation, TypedOperationsAreStoredInTheFilesSigns) {
     Etat sauve = etat;
     initialiseretat();
@@ -397,7 +427,7 @@ TEST(EditeurOperation, TypedOperationsAreStoredInTheFilesSigns) {
         {"2.5p", "2,5P", Suite::redessiner},
         {"3Q", "3", Suite::rien}, // capitals other than A, B, C, D and P
         {"=", "", Suite::rien},
-        {"12345678901234567", "1234567890123456", Suite::rien},
+        {"12345678901234567", "1234567890123456", Suite::plein},
     };
     for (const Cas& c : cas) {
         RedactionOperation o;
