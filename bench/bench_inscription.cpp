@@ -35,7 +35,8 @@ void BM_lireungroupe(benchmark::State& s) {
     DossierBanc d;
     groupeplein(d.chemin);
     for (auto _ : s) {
-        const std::vector<Inscription> l = lireinscriptions(d.chemin, etat.listefichiers.size());
+        const std::vector<Inscription> l =
+            lireinscriptions(d.chemin, etat.listefichiers.size()).inscriptions;
         for (size_t i = 0; i < l.size(); ++i) {
             etat.listefichiers[i] = l[i].chemin;
             etat.listenoms[i] = l[i].nom;

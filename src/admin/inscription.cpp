@@ -314,8 +314,8 @@ void inscription::Commande1_clic() {
         eleve[0].focus();
         return;
     }
-    const std::vector<Inscription> liste =
-        lireinscriptions(etat.dossiergroupe, etat.listefichiers.size());
+    const Groupe groupe = lireinscriptions(etat.dossiergroupe, etat.listefichiers.size());
+    const std::vector<Inscription>& liste = groupe.inscriptions;
     nombre = static_cast<int>(liste.size());
     for (size_t i = 0; i < etat.listefichiers.size(); ++i) {
         etat.listefichiers[i] = i < liste.size() ? liste[i].chemin : "";
@@ -331,6 +331,13 @@ void inscription::Commande1_clic() {
     Commande1.actif(false);
     Commande2.actif(false);
     if (mode == 2) Commande4[0].actif(false);
+
+    // What the folder holds besides its pupils is said before anything else
+    // of the group, once.
+    const std::string ecartes = messageecartes(etat.groupecourant, groupe.ecartes);
+    std::string& dit = ecartesdits[etat.dossiergroupe];
+    if (!ecartes.empty() && ecartes != dit) message(ecartes, etat.titre, iconeinformation);
+    dit = ecartes;
 
     if (mode == 0 && nombre >= maxelevesgroupe) {
         groupeplein();

@@ -11,6 +11,7 @@
 #include "platform/controles.h"
 
 #include <array>
+#include <map>
 #include <string>
 
 class inscription : public Ecran {
@@ -83,5 +84,8 @@ class inscription : public Ecran {
     double decalage = 0, pas = 310; // the drawn group list's offset and column step
     int choix = -1;                 // mode 1: the registration on the card
     std::string sequencechargee, prenomcharge, nomcharge;
+    // Per group folder, what was last said of the files it holds that are no
+    // pupils': said again only when that changes.
+    std::map<std::string, std::string> ecartesdits;
     int16_t reprisechargee = 0;
 };

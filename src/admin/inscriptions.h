@@ -18,10 +18,41 @@ struct Inscription {
 // is removed on the way and not listed. Group numbers 0 to 99, ascending.
 std::vector<int> balayergroupes(const std::string& dossiereleves);
 
+// Why a file of a group folder is not taken for a pupil.
+enum class Ecart {
+    special,  // no file at all: a FIFO, a device, a socket
+    lien,     // a link, whatever it points to
+    dossier,  // a folder
+    tropgros, // larger than any pupil's file: not read
+    autre,    // read, or not readable, and no pupil's file the program wrote
+              // (damaged, cut, empty, another pupil's names, another program's)
+};
+struct FichierEcarte {
+    std::string nom; // the name in the group folder, without the folder
+    Ecart raison;
+};
+
+// What a group folder holds: its registrations, and beside them every other
+// file of the folder, left out, with the reason. Hidden names (the program's
+// locks and temporaries) are neither.
+struct Groupe {
+    std::vector<Inscription> inscriptions;
+    std::vector<FichierEcarte> ecartes;
+};
+
 // The registrations of a group folder (its path ends with the separator), at
 // most `maximum`: every pupil's file (fichiereleve), taken in the order of
-// their names. A folder that does not exist holds none.
-std::vector<Inscription> lireinscriptions(const std::string& dossiergroupe, size_t maximum);
+// their names, the others left out in that order too; the reading stops at
+// the registration after the maximum. Nothing that is not a regular file is
+// opened, nor a file larger than a pupil's. A folder that does not exist
+// holds none.
+Groupe lireinscriptions(const std::string& dossiergroupe, size_t maximum);
+
+// What the registration screen tells the teacher when a group folder holds
+// files that are not pupils' files: what they are called and why each was
+// left out, the first few of them, and that they stay where they are. ""
+// when there are none. groupe is the group's number (0 to 99).
+std::string messageecartes(int groupe, const std::vector<FichierEcarte>& ecartes);
 
 // Whether a file of a group folder is a pupil's file that the program wrote:
 // a regular file (not a link, not a FIFO), no larger than a pupil's file, that

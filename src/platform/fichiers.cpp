@@ -342,13 +342,12 @@ bool supprimerfichier(const std::string& chemin) {
 }
 
 namespace {
-std::vector<std::string> lister(const std::string& dossier, bool dossiers, bool liens = true) {
+std::vector<std::string> lister(const std::string& dossier, bool dossiers) {
     std::vector<std::string> r;
     std::error_code e;
     for (fs::directory_iterator it(chemindisque(dossier), e), fin; !e && it != fin;
          it.increment(e)) {
         std::error_code e2;
-        if (!liens && it->is_symlink(e2)) continue;
         bool estdossier = it->is_directory(e2);
         if (dossiers ? estdossier : it->is_regular_file(e2))
             r.push_back(cp1252(it->path().filename().string()));
@@ -360,8 +359,29 @@ std::vector<std::string> lister(const std::string& dossier, bool dossiers, bool 
 std::vector<std::string> listerfichiers(const std::string& dossier) {
     return lister(dossier, false);
 }
-std::vector<std::string> listerfichierspropres(const std::string& dossier) {
-    return lister(dossier, false, false);
+std::vector<Entree> listerentrees(const std::string& dossier) {
+    std::vector<Entree> r;
+    std::error_code e;
+    for (fs::directory_iterator it(chemindisque(dossier), e), fin; !e && it != fin;
+         it.increment(e)) {
+        std::error_code e2;
+        const fs::file_status s = it->symlink_status(e2);
+        Entree n;
+        n.nom = cp1252(it->path().filename().string());
+        if (e2) {
+            n.sorte = Sorte::autre;
+        } else if (fs::is_symlink(s)) {
+            n.sorte = Sorte::lien;
+        } else if (fs::is_directory(s)) {
+            n.sorte = Sorte::dossier;
+        } else if (fs::is_regular_file(s)) {
+            n.sorte = Sorte::fichier;
+            const auto t = it->file_size(e2);
+            n.taille = e2 ? 0 : static_cast<unsigned long long>(t);
+        }
+        r.push_back(std::move(n));
+    }
+    return r;
 }
 std::vector<std::string> listerdossiers(const std::string& dossier) {
     return lister(dossier, true);

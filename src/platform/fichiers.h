@@ -44,9 +44,23 @@ bool supprimerfichier(const std::string& chemin);
 // Names (not paths) of the regular files of a folder, in no particular order.
 // A link is listed for what it points to.
 std::vector<std::string> listerfichiers(const std::string& dossier);
-// The same, links left out: where anyone may write (a group folder), a link is
-// never taken for a file of the folder.
-std::vector<std::string> listerfichierspropres(const std::string& dossier);
+// What a name of a folder stands for, the link itself and not what it points to.
+enum class Sorte {
+    fichier, // a regular file
+    dossier,
+    lien,  // a link, whatever it points to (a device, a file elsewhere, nothing)
+    autre, // a FIFO, a device, a socket
+};
+struct Entree {
+    std::string nom; // the name, without its folder
+    Sorte sorte = Sorte::autre;
+    unsigned long long taille = 0; // bytes, of a regular file
+};
+// Every name of a folder, hidden ones too, in no particular order, as found
+// there: nothing is opened and no link is followed, so that where anyone may
+// write (a group folder) a link is never taken for a file of the folder and a
+// FIFO holds nobody. Empty when the folder cannot be listed.
+std::vector<Entree> listerentrees(const std::string& dossier);
 // Names of the sub-folders of a folder.
 std::vector<std::string> listerdossiers(const std::string& dossier);
 long longueurfichier(const std::string& chemin); // -1 when absent

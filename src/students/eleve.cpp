@@ -607,13 +607,7 @@ int compterfichiersgroupe(const std::string& dossier) {
     // Only pupils count: junk a pupil's account dropped there fills no group.
     std::string d = dossier;
     if (!d.empty() && d.back() != separateur) d += separateur;
-    auto e = std::make_unique<Etat>();
-    int n = 0;
-    for (const std::string& nom : listerfichierspropres(d)) {
-        if (!fichiereleve(d, nom, *e)) continue;
-        if (++n > maxelevesgroupe) break;
-    }
-    return n;
+    return static_cast<int>(lireinscriptions(d, maxelevesgroupe + 1).inscriptions.size());
 }
 
 void trierlistes(int n) {

@@ -6,8 +6,12 @@
 #include "students/test_feuilles.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 using namespace std::chrono_literals;
@@ -41,6 +45,35 @@ TEST(InscriptionsChamps, EachFieldSaysWhatToWrite) {
         SCOPED_TRACE(std::to_string(c.champ) + " '" + c.texte + "'");
         EXPECT_EQ(messagechamp(c.champ, c.texte, valides), cp1252(c.message));
     }
+}
+
+TEST(InscriptionsEcartes, TheTeacherIsToldWhatWasLeftOutAndWhy) {
+    EXPECT_EQ(messageecartes(3, {}), "");
+    EXPECT_EQ(messageecartes(3, {{"tuyau", Ecart::special}, {"gros.qdr", Ecart::tropgros}}),
+              cp1252("Dans le groupe 3, 2 fichiers ne sont pas des fiches d'élèves. Ils ont été "
+                     "laissés de côté :\r\n"
+                     "\r\n      tuyau  (pas un fichier ordinaire)"
+                     "\r\n      gros.qdr  (beaucoup trop gros)"
+                     "\r\n\r\nLe programme n'y touche pas : ils restent dans le dossier qdr#03."));
+    EXPECT_EQ(messageecartes(12, {{"notes", Ecart::autre}}),
+              cp1252("Dans le groupe 12, un fichier n'est pas une fiche d'élève. Il a été laissé "
+                     "de côté :\r\n"
+                     "\r\n      notes  (abîmé ou d'un autre programme)"
+                     "\r\n\r\nLe programme n'y touche pas : il reste dans le dossier qdr#12."));
+    // Anybody's names: no line of their own, no endless one, and a long list
+    // stays a short message.
+    std::vector<FichierEcarte> beaucoup = {{"a\r\nLe groupe est vide.", Ecart::lien},
+                                           {std::string(300, 'x'), Ecart::dossier}};
+    for (int i = 0; i < 10; ++i)
+        beaucoup.push_back({"f" + std::to_string(i), Ecart::autre});
+    const std::string m = messageecartes(5, beaucoup);
+    EXPECT_NE(m.find("a??Le groupe est vide.  (raccourci vers un autre emplacement)"),
+              std::string::npos);
+    EXPECT_NE(m.find(std::string(37, 'x') + "...  (dossier)"), std::string::npos);
+    EXPECT_NE(m.find("      f5  ("), std::string::npos);
+    EXPECT_EQ(m.find("f6"), std::string::npos);
+    EXPECT_NE(m.find("\r\n      et 4 autres.\r\n"), std::string::npos);
+    EXPECT_EQ(m.find(std::string(38, 'x')), std::string::npos);
 }
 
 struct Disque : ::testing::Test {
@@ -82,13 +115,13 @@ TEST_F(Disque, AGroupListsItsPupilsAndSkipsWhatIsNoPupil) {
     eleve(d, "ANNE", "MARTIN");
     dossier.ecrire("eleves/qdr#07/.cache", "x");
     dossier.ecrire("eleves/qdr#07/VIDE.TXT", "\r\n\r\n");
-    const std::vector<Inscription> l = lireinscriptions(d, 51);
+    const std::vector<Inscription> l = lireinscriptions(d, 51).inscriptions;
     ASSERT_EQ(l.size(), 2u);
     std::vector<std::string> noms = {l[0].nom, l[1].nom};
     std::sort(noms.begin(), noms.end());
     EXPECT_EQ(noms, (std::vector<std::string>{"MARTIN ANNE", "ROY ZOE"}));
-    EXPECT_EQ(lireinscriptions(d, 1).size(), 1u);
-    EXPECT_TRUE(lireinscriptions(eleves + "qdr#55" + separateur, 51).empty());
+    EXPECT_EQ(lireinscriptions(d, 1).inscriptions.size(), 1u);
+    EXPECT_TRUE(lireinscriptions(eleves + "qdr#55" + separateur, 51).inscriptions.empty());
 }
 
 TEST_F(Disque, DeletingAGroupDeletesOnlyItsPupilsFiles) {
@@ -365,6 +398,50 @@ TEST_F(Inscriptions, DeletingChosenRegistrationsAndEveryGroup) {
     EXPECT_FALSE(ouvrable(c));
     EXPECT_FALSE(existedossier(eleves + "qdr#07"));
     EXPECT_TRUE(ouvrable(dossiergroupe(9) + "notes.txt"));
+}
+
+TEST_F(Inscriptions, WhatAGroupHoldsBesidesItsPupilsIsSaidOnce) {
+    ecrireeleve("7", "ANNE", "MARTIN", [](Etat&) {});
+    const std::string d = dossiergroupe(7);
+    ASSERT_EQ(::mkfifo((d + "tuyau").c_str(), 0600), 0);
+    std::ofstream{d + "gros.qdr"};
+    ASSERT_EQ(::truncate((d + "gros.qdr").c_str(), 2LL << 30), 0);
+    const std::string dit =
+        cp1252("Dans le groupe 7, 2 fichiers ne sont pas des fiches d'élèves. Ils ont été "
+               "laissés de côté :\r\n"
+               "\r\n      gros.qdr  (beaucoup trop gros)"
+               "\r\n      tuyau  (pas un fichier ordinaire)"
+               "\r\n\r\nLe programme n'y touche pas : ils restent dans le dossier qdr#07.");
+    // Every mode reads the group the same way, the report's choice included.
+    for (int mode : {0, 1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        inscription& s = ouvrir(mode);
+        groupe(s, "7");
+        EXPECT_EQ(textes(), std::vector<std::string>{dit});
+        EXPECT_EQ(etat.listenoms[0], "MARTIN ANNE");
+        EXPECT_EQ(etat.listefichiers[1], "");
+        // Read again from the same screen: nothing new, nothing said.
+        s.Commande3_clic(2);
+        patienter();
+        groupe(s, "7");
+        EXPECT_TRUE(textes().empty());
+        s.Commande3_clic(2);
+        patienter();
+        s.Commande2_clic();
+        patienter();
+    }
+    // Something else planted meanwhile: said again, whole.
+    inscription& s = ouvrir(3);
+    groupe(s, "7");
+    textes();
+    s.Commande3_clic(2);
+    patienter();
+    std::filesystem::create_directory(d + "photos");
+    groupe(s, "7");
+    const std::vector<std::string> t = textes();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NE(t[0].find("3 fichiers"), std::string::npos);
+    EXPECT_NE(t[0].find("photos  (dossier)"), std::string::npos);
 }
 
 TEST_F(Inscriptions, ChosenRegistrationsGoToTheReport) {

@@ -4,6 +4,10 @@
 #include "students/sequences.h"
 #include "test_feuilles.h"
 
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 const std::string s = "\r\n";
 
@@ -420,6 +424,31 @@ TEST_F(Feuille1Ecran, FullGroupRefusesANewPupil) {
         fermerecran("Feuille1");
         traiterevenements();
     }
+}
+
+TEST_F(Feuille1Ecran, WhatAGroupHoldsBesidesItsPupilsNeitherFillsItNorIsSaidToAPupil) {
+    // 39 pupils, and what a pupil's account may drop there: the 40th place is
+    // still free, and the child registering is told nothing of it (the
+    // teacher's screens are).
+    const std::string d = eleves + "qdr#05" + separateur;
+    creerdossier(d);
+    ecrireeleves(d, 39);
+    ASSERT_EQ(::mkfifo((d + "tuyau").c_str(), 0600), 0);
+    std::ofstream{d + "gros.qdr"};
+    ASSERT_EQ(::truncate((d + "gros.qdr").c_str(), 2LL << 30), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (d + "zero").c_str()), 0);
+    for (int i = 0; i < 5; ++i)
+        ecrirefichier(d + "NOTE" + std::to_string(i) + ".TXT", "A\r\nB\r\n");
+    Feuille1& f = ouvrir();
+    identifier(f, "5", "Luc", "Roy");
+    ASSERT_TRUE(f.Cadre2.visible());
+    taper(f.Commande5[1].widget(), Qt::Key_O, "o");
+    f.Minuterie1_tick();
+    ecrire(f.Texte1.widget(), "3");
+    taper(f.Texte1.widget(), Qt::Key_Return);
+    EXPECT_TRUE(textes().empty());
+    EXPECT_TRUE(ouvrable(fichier("5", "LUC", "ROY")));
+    EXPECT_EQ(compterfichiersgroupe(d), maxelevesgroupe);
 }
 
 TEST_F(Feuille1Ecran, GroupFolderThatCannotBeMadeAsksToRetry) {

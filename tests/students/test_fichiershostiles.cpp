@@ -1,7 +1,8 @@
 // Files that anyone of a room may plant in the shared folders (a FIFO, a link
 // to a device or outside, a huge, empty or cut file, a folder in place of a
 // file, names in another encoding): every reader gives up at once, says the
-// file is damaged where it says so, and no listing takes them for pupils.
+// file is damaged where it says so, and no listing takes them for pupils: a
+// group's listing says each one it left out, and why.
 #include "admin/inscriptions.h"
 #include "core/etat.h"
 #include "engine/lecons.h"
@@ -109,28 +110,74 @@ TEST(FichiersHostiles, OnlyPupilsAreListedAndCounted) {
     // A real pupil of another folder, to link to.
     const std::string ailleurs = d.chemin + "MAREOONE.C7N";
     ecrireoctets(ailleurs, eleve("MARIE-\xC8VE", "O'NEIL"));
+    // What the listing says it left out, by name (nullptr: whatever name the
+    // folder gives back for it).
+    struct Ecarte {
+        const char* nom;
+        Ecart raison;
+    };
     struct Cas {
         const char* nom;
         std::function<void()> planter;
+        std::vector<Ecarte> ecartes;
     };
     auto fichier = [&](const std::string& nom, const std::string& octets) {
         return [&, nom, octets] { ecrireoctets(groupe + nom, octets); };
     };
+    // The reason each shape of hostiles() is left out for.
+    const std::vector<Ecart> raisons = {Ecart::special,  Ecart::lien,  Ecart::lien,
+                                        Ecart::tropgros, Ecart::autre, Ecart::autre,
+                                        Ecart::dossier};
+    ASSERT_EQ(raisons.size(), hostiles().size());
     std::vector<Cas> cas;
-    for (const Hostile& h : hostiles())
-        cas.push_back({h.nom, [&, h] { h.planter(groupe + "LUCA0MAR.CBK", eleve("LUC", "MARTIN")); }});
-    cas.push_back({"link to a pupil outside, under his name",
-                   [&] { ASSERT_EQ(::symlink(ailleurs.c_str(), (groupe + "MAREOONE.C7N").c_str()), 0); }});
-    cas.push_back({"two lines of anything", fichier("DAEMON", "daemon:x:1:1\r\nroot:x:0:0\r\n")});
-    cas.push_back({"a pupil under another pupil's name", fichier("ZOECELI.BFF", eleve("LUC", "MARTIN"))});
+    for (size_t i = 0; i < hostiles().size(); ++i) {
+        const Hostile& h = hostiles()[i];
+        cas.push_back({h.nom,
+                       [&, h] { h.planter(groupe + "LUCA0MAR.CBK", eleve("LUC", "MARTIN")); },
+                       {{"LUCA0MAR.CBK", raisons[i]}}});
+    }
+    cas.push_back(
+        {"link to a pupil outside, under his name",
+         [&] { ASSERT_EQ(::symlink(ailleurs.c_str(), (groupe + "MAREOONE.C7N").c_str()), 0); },
+         {{"MAREOONE.C7N", Ecart::lien}}});
+    cas.push_back({"two lines of anything",
+                   fichier("DAEMON", "daemon:x:1:1\r\nroot:x:0:0\r\n"),
+                   {{"DAEMON", Ecart::autre}}});
+    cas.push_back({"a pupil under another pupil's name",
+                   fichier("ZOECELI.BFF", eleve("LUC", "MARTIN")),
+                   {{"ZOECELI.BFF", Ecart::autre}}});
     cas.push_back({"names in another encoding",
-                   fichier("ELODCCOT.CLK", eleve("\xC3\x89LODIE", "C\xC3\x94T\xC3\x89"))});
-    cas.push_back({"a name with ..", fichier("JEAB8DUP..EGK", bon)});
-    cas.push_back({"hidden", fichier(".JEAB8DUP.EGK", bon)});
-    cas.push_back({"fifty junk files", [&] {
+                   fichier("ELODCCOT.CLK", eleve("\xC3\x89LODIE", "C\xC3\x94T\xC3\x89")),
+                   {{"ELODCCOT.CLK", Ecart::autre}}});
+    cas.push_back({"a file name in another encoding",
+                   fichier("\xC9LODIE\xFF.TXT", bon),
+                   {{nullptr, Ecart::autre}}});
+    cas.push_back(
+        {"a name with ..", fichier("JEAB8DUP..EGK", bon), {{"JEAB8DUP..EGK", Ecart::autre}}});
+    cas.push_back({"hidden", fichier(".JEAB8DUP.EGK", bon), {}});
+    cas.push_back(
+        {"a hidden FIFO", [&] { ASSERT_EQ(::mkfifo((groupe + ".tuyau").c_str(), 0600), 0); }, {}});
+    cas.push_back({"two gigabytes, sparse",
+                   [&] {
+                       ecrireoctets(groupe + "GROS.QDR", "");
+                       ASSERT_EQ(::truncate((groupe + "GROS.QDR").c_str(), 2LL << 30), 0);
+                   },
+                   {{"GROS.QDR", Ecart::tropgros}}});
+    cas.push_back({"a FIFO and a link, in the order of their names",
+                   [&] {
+                       ASSERT_EQ(::mkfifo((groupe + "tuyau").c_str(), 0600), 0);
+                       ASSERT_EQ(::symlink("/dev/zero", (groupe + "ZERO").c_str()), 0);
+                   },
+                   {{"ZERO", Ecart::lien}, {"tuyau", Ecart::special}}});
+    std::vector<Ecarte> cinquante;
+    for (int i = 0; i < 50; ++i)
+        cinquante.push_back({nullptr, Ecart::autre});
+    cas.push_back({"fifty junk files",
+                   [&] {
                        for (int i = 0; i < 50; ++i)
                            ecrireoctets(groupe + "X" + std::to_string(i), "A\r\nB\r\n");
-                   }});
+                   },
+                   cinquante});
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         for (const std::string& n : listerfichiers(groupe))
@@ -138,10 +185,18 @@ TEST(FichiersHostiles, OnlyPupilsAreListedAndCounted) {
         for (const auto& e : fs::directory_iterator(groupe))
             if (e.path().filename() != "JEAB8DUP.EGK") fs::remove_all(e.path());
         c.planter();
-        std::vector<Inscription> l;
-        prompt([&] { l = lireinscriptions(groupe, 51); });
-        ASSERT_EQ(l.size(), 1u);
-        EXPECT_EQ(l[0].nom, "DUPONT JEAN");
+        Groupe g;
+        prompt([&] { g = lireinscriptions(groupe, 51); });
+        ASSERT_EQ(g.inscriptions.size(), 1u);
+        EXPECT_EQ(g.inscriptions[0].nom, "DUPONT JEAN");
+        ASSERT_EQ(g.ecartes.size(), c.ecartes.size());
+        for (size_t i = 0; i < c.ecartes.size(); ++i) {
+            if (c.ecartes[i].nom) {
+                EXPECT_EQ(g.ecartes[i].nom, c.ecartes[i].nom);
+            }
+            EXPECT_FALSE(g.ecartes[i].nom.empty());
+            EXPECT_EQ(g.ecartes[i].raison, c.ecartes[i].raison) << g.ecartes[i].nom;
+        }
         int n = 0;
         prompt([&] { n = compterfichiersgroupe(groupe); });
         EXPECT_EQ(n, 1);
