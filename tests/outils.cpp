@@ -55,6 +55,7 @@ MessagesEnregistres::MessagesEnregistres() {
         }
         switch (style & 7) {
         case boutonsouinon:
+        case boutonsouinonannuler:
             return static_cast<int>(reponseoui);
         case boutonsreessayerannuler:
             return static_cast<int>(reponseannuler);
@@ -80,6 +81,7 @@ void nettoyerprogramme() {
     detruirefenetreprincipale();
     traiterevenements();
     crochetfinprogramme = nullptr;
+    messagessansreponse(false);
     simulermodeaffichage(nullptr);
     simulerecran({0, 0, 0});
     pausesinstantanees(false);

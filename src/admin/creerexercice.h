@@ -21,6 +21,8 @@ class creerexercice : public Ecran {
     creerexercice();
     ~creerexercice() override;
     void cacher() override { fenetre.cacher(); }
+    bool modifie() const override { return etapeediteur >= 1 && itemmodifie; }
+    bool enregistrermodifications() override;
 
     void Minuterie1_tick(); // the lesson list page
     void Minuterie2_tick(); // the caret's blinking

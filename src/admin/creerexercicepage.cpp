@@ -157,6 +157,19 @@ void creerexercice::Form_sourisbas(double x, double y) {
     }
 }
 
+bool creerexercice::enregistrermodifications() {
+    // The step being typed is checked first, as the page's buttons do.
+    if (verifi1() == 1) {
+        redaction.ligne = redaction.colonne = 0;
+        operationtapee.ligne = operationtapee.colonne = 0;
+        placercurseur();
+        return false;
+    }
+    if (!ecrirelecon()) return false;
+    itemmodifie = false;
+    return true;
+}
+
 void creerexercice::commande(int b) {
     if (b == 6) {
         quitter();

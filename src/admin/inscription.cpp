@@ -527,6 +527,15 @@ void inscription::Commande3_clic(int i) {
     }
 }
 
+bool inscription::modifie() const {
+    if (mode > 1 || !eleve[1].actif()) return false;
+    auto tape = [this](int i) { return sansblancs(eleve[static_cast<size_t>(i)].texte()); };
+    if (mode == 0) return !tape(1).empty() || !tape(2).empty();
+    return choix >= 0 && (tape(1) != prenomcharge || tape(2) != nomcharge ||
+                          tape(3) != sequencechargee ||
+                          (Option1[0].valeur() ? -1 : 0) != (reprisechargee != 0 ? -1 : 0));
+}
+
 bool inscription::enregistrer() {
     for (int champ = 1; champ <= 3; ++champ)
         if (!verifierchamp(champ)) {

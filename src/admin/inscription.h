@@ -20,6 +20,9 @@ class inscription : public Ecran {
     ~inscription() override;
     void cacher() override { fenetre.cacher(); }
     void demande(int code) override;
+    // A card half-typed (a new pupil, or a registration being corrected).
+    bool modifie() const override;
+    bool enregistrermodifications() override { return enregistrer(); }
 
     // The stages, each run from its one-shot timer once the current event is over.
     void Minuterie1_tick(); // the group stage

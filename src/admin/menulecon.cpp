@@ -238,15 +238,21 @@ int menulecon::verifierindex() {
 
 // ---------------------------------------------------------------- the buttons
 
-void menulecon::Commande3_clic(int i) {
-    if (occupe) return;
-    if (i == 2) {
-        quitter();
-        return;
-    }
+bool menulecon::modifie() const {
+    if (menucourant < 1 || menucourant > 9) return false;
+    if (menumodifie()) return true;
+    if (champcourant < 0 || champcourant >= champsmenu) return false;
+    // The field being typed in is stored only when it is left.
+    const std::string texte = Texte1[static_cast<size_t>(champcourant)]->texte();
+    const size_t k = static_cast<size_t>(indexmenu(menucourant, champcourant));
+    return champliste(champcourant) ? listestockee(texte) != etat.listesmenu[k]
+                                    : titrestocke(texte) != etat.titresmenu[k];
+}
+
+bool menulecon::enregistrer() {
     if (champcourant >= 0 && verifierindex() != 0) {
         Texte1[static_cast<size_t>(champcourant)]->focus();
-        return;
+        return false;
     }
     occupe = true;
     EcritureMenu r = sauvermenu();
@@ -268,7 +274,7 @@ void menulecon::Commande3_clic(int i) {
             liremenu();
             affichermenu();
             occupe = false;
-            return;
+            return false;
         }
         r = sauvermenu(true);
     }
@@ -278,10 +284,19 @@ void menulecon::Commande3_clic(int i) {
                     : "Impossible d'enregistrer" + etat.sautdeligne + fichiermenu(),
                 etat.titre, iconeattention);
         occupe = false;
-        return;
+        return false;
     }
     occupe = false;
-    if (i == 1) quitter();
+    return true;
+}
+
+void menulecon::Commande3_clic(int i) {
+    if (occupe) return;
+    if (i == 2) {
+        quitter();
+        return;
+    }
+    if (enregistrer() && i == 1) quitter();
 }
 
 void menulecon::quitter() {

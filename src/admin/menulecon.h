@@ -22,6 +22,8 @@ class menulecon : public Ecran {
     menulecon();
     ~menulecon() override;
     void cacher() override { fenetre.cacher(); }
+    bool modifie() const override;
+    bool enregistrermodifications() override { return enregistrer(); }
 
     void Minuterie1_tick();
     void Commande1_clic(); // "&Choisir"
@@ -56,6 +58,9 @@ class menulecon : public Ecran {
     Minuterie Minuterie1;
 
   private:
+    // The field left checked, then the menus written; false (after saying
+    // why) when they were not.
+    bool enregistrer();
     void boutonsenregistrer(bool oui);
     void quitter();
     bool occupe = false; // a check is under way: the focus moves it causes are not events

@@ -247,6 +247,13 @@ void sequence::Texte1_change() {
     Etiquette4.texte(textecompte(nombrelecon(Texte1[1].texte()).nombre));
 }
 
+bool sequence::modifie() const {
+    if (Commande1.visible() || sequencecourante < 1 || sequencecourante > nombresequences)
+        return false;
+    return sansblancs(Texte1[0].texte()) != sansblancs(basetitre) ||
+           enregistrementliste(Texte1[1].texte()) != listeouverte;
+}
+
 bool sequence::enregistrersequence() {
     if (sequencecourante < 1 || sequencecourante > nombresequences) return true;
     placertitre(titressequences, sequencecourante, Texte1[0].texte());

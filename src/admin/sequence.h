@@ -21,6 +21,8 @@ class sequence : public Ecran {
     sequence();
     ~sequence() override;
     void cacher() override { fenetre.cacher(); }
+    bool modifie() const override;
+    bool enregistrermodifications() override { return enregistrersequence(); }
 
     void Minuterie1_tick(); // the choice page
     void Commande1_clic();  // "&Choisir"

@@ -43,8 +43,11 @@ MDI1::MDI1()
     fenetre.couleurfond(noir);
     quitter[0] = &quitte.ajouter(cp1252("&Redémarrer le logiciel"));
     quitter[1] = &quitte.ajouter("&Quitter le logiciel");
-    quitter[0]->onclic = redemarrer;
+    quitter[0]->onclic = [] {
+        if (modificationsreglees()) redemarrer();
+    };
     quitter[1]->onclic = [] {
+        if (!modificationsreglees()) return;
         if (fichieraecrire()) sauvereleve(etat.fichiereleve);
         terminer();
     };
@@ -92,6 +95,7 @@ MDI1::~MDI1() = default;
 
 // Closing the main window with its close box or system menu.
 void MDI1::fermeture() {
+    if (!modificationsreglees()) return;
     if (fichieraecrire()) {
         sauvereleve(etat.fichiereleve);
         bilansession();
@@ -203,8 +207,24 @@ void arreterlecon() {
     arranger();
 }
 
+bool modificationsreglees() {
+    for (Ecran* e : ecransouverts()) {
+        if (!e->modifie()) continue;
+        const int r = message(cp1252("Enregistrer les modifications ?"), etat.titre,
+                              boutonsouinonannuler | iconequestion | boutondefaut3);
+        if (r == reponseannuler) return false;
+        if (r == reponseoui && !e->enregistrermodifications()) return false;
+    }
+    return true;
+}
+
 void arretsysteme() {
     if (fichieraecrire()) enregistrereleve(etat.fichiereleve);
+    // Nobody is there to answer: what can be saved whole is saved, each
+    // question taking its default answer.
+    messagessansreponse(true);
+    for (Ecran* e : ecransouverts())
+        if (e->modifie()) e->enregistrermodifications();
     if (etat.affichagechange) resolution(etat.largeurecran, etat.hauteurecran);
     finprogramme();
 }

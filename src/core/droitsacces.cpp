@@ -134,6 +134,15 @@ motpasse::motpasse()
 
     creerfenetreprincipale().fenetre.titre("Quadrivel  -- Modifier le mot de passe");
     fenetre.centrerhorizontalement();
+    // Escape leaves without saving.
+    fenetre.apercutouches(true);
+    fenetre.ontouchebas = [](int& code, int) {
+        if (code != toucheechap) return;
+        code = 0;
+        ouvrirdansprincipale("Feuille1");
+        fermerecran("motpasse");
+        arranger();
+    };
     fenetre.afficher();
     Minuterie1.ontick = [this] { Minuterie1_tick(); };
     Minuterie1.intervalle(1);
@@ -161,6 +170,23 @@ void motpasse::Minuterie1_tick() {
     Texte1[0]->texte(etat.motpasseenseignant.empty() ? "" : masquemotpasse);
     Texte1[1]->texte(etat.motpassegestionnaire.empty() ? "" : masquemotpasse);
     Option1[static_cast<size_t>(3 * 0 + std::max(0, choisie(0)))]->focus();
+}
+
+bool motpasse::modifie() const {
+    for (int r = 0; r < 8; ++r) {
+        const size_t c = static_cast<size_t>(r);
+        const char d = c < base.droits.size() ? base.droits[c] : '2';
+        if (choisie(r) != (d == '0' ? 0 : d == '1' ? 1 : 2)) return true;
+    }
+    const std::string* formes[2] = {&base.enseignant, &base.gestionnaire};
+    for (size_t b = 0; b < 2; ++b)
+        if (Texte1[b]->texte() != (formes[b]->empty() ? "" : masquemotpasse)) return true;
+    return false;
+}
+
+bool motpasse::enregistrermodifications() {
+    enregistrer();
+    return !ecranouvert("motpasse"); // the screen closes once its save is done
 }
 
 int motpasse::choisie(int ligne) const {

@@ -46,6 +46,9 @@ class motpasse : public Ecran {
     Etiquette Etiquette4; // the explanation panel
     Minuterie Minuterie1;
 
+    bool modifie() const override;
+    bool enregistrermodifications() override;
+
   private:
     void enregistrer();
     // The rights and passwords as the screen showed them: only what the user

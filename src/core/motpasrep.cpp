@@ -39,6 +39,13 @@ motpasrep::motpasrep()
         Commande1[i].onclic = [this, i] { Commande1_clic(i); };
     }
     Commande1[0].pardefaut(true);
+    // Escape is « Annuler »: the prompt goes, nothing is said.
+    fenetre.apercutouches(true);
+    fenetre.ontouchebas = [this](int& code, int) {
+        if (code != toucheechap) return;
+        code = 0;
+        Commande1_clic(1);
+    };
     fenetre.deplacerpixels(fenetre.pixels(2265), fenetre.pixels(1620));
     fenetre.centrerhorizontalement();
     fenetre.afficher();
@@ -55,6 +62,12 @@ void motpasrep::Commande1_clic(int index) {
     etat.accesaccorde = 0;
     std::string tape = Texte1.texte();
     Texte1.texte("");
+    if (index == 1) {
+        // « Annuler »: back where the menu was chosen, without a word.
+        effacersecret(tape);
+        fermerecran("motpasrep");
+        return;
+    }
     if (index == 0 && !tape.empty())
         etat.accesaccorde =
             niveaumotpasse(tape, etat.motpasseenseignant, etat.motpassegestionnaire);

@@ -5,6 +5,7 @@
 #include "core/fusion.h"
 #include "core/motpasse.h"
 #include "core/parametres.h"
+#include "core/principal.h"
 #include "platform/fichiers.h"
 #include "platform/messages.h"
 #include "platform/texte.h"
@@ -183,6 +184,15 @@ parametre::parametre()
         m.aide.actif(false);
     }
 
+    // Escape leaves without saving (a first use has nothing to go back to).
+    fenetre.apercutouches(true);
+    fenetre.ontouchebas = [this](int& code, int) {
+        if (code != toucheechap || etat.menugestion == -99) return;
+        code = 0;
+        ouvrirdansprincipale("Feuille1");
+        fermerecran("parametre");
+        arranger();
+    };
     fenetre.afficher();
     Minuterie1.ontick = [this] { Minuterie1_tick(); };
     Minuterie1.intervalle(1);
@@ -296,6 +306,22 @@ void parametre::Texte1_touche(int& caractere) {
     if (!casedistincte)
         caractere =
             static_cast<unsigned char>(majuscules(std::string(1, static_cast<char>(caractere)))[0]);
+}
+
+bool parametre::modifie() const {
+    if (etat.menugestion == -99) return true; // nothing is saved yet
+    auto oui = [this](int i) { return option1[static_cast<size_t>(i)]->valeur(); };
+    int critere = -1;
+    for (int k = 0; k < 4; ++k)
+        if (oui(k + 2)) critere = k;
+    return sansblancs(Texte1->texte()) != etat.dossiereleves || critere != etat.critere ||
+           oui(0) != (etat.conserverchoix != 0) || oui(6) != (etat.menuaccessible != 0) ||
+           oui(11) != (etat.reprisedefaut != 0) || oui(9) != (etat.inscriptionfermee != 0);
+}
+
+bool parametre::enregistrermodifications() {
+    enregistrer();
+    return !ecranouvert("parametre"); // the screen closes once its save is done
 }
 
 void parametre::Commande1_clic(int index) {

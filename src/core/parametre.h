@@ -17,6 +17,8 @@ class parametre : public Ecran {
     parametre();
     ~parametre() override;
     void cacher() override { fenetre.cacher(); }
+    bool modifie() const override;
+    bool enregistrermodifications() override;
 
     // Right after the screen is shown, and by "Annuler les modifications": the
     // settings into the controls.

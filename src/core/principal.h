@@ -34,5 +34,10 @@ void terminer();
 // ending): the pupil's work is saved as the close box saves it, without the
 // boxes nobody would be there to answer, and the program ends.
 void arretsysteme();
+// Before the program ends or restarts at the user's request: each open screen
+// with edits not saved asks « Enregistrer les modifications ? » (Yes saves
+// them as its save button does, No leaves them, Cancel, the default, stays);
+// false when the program is to stay as it is.
+bool modificationsreglees();
 // "Redémarrer le logiciel".
 void redemarrer();

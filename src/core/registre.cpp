@@ -64,6 +64,13 @@ Ecran* ecran(const std::string& nom) {
     return it == r.ouverts.end() ? nullptr : it->second.get();
 }
 
+std::vector<Ecran*> ecransouverts() {
+    std::vector<Ecran*> v;
+    for (auto& [nom, e] : registre().ouverts)
+        v.push_back(e.get());
+    return v;
+}
+
 void fermertouslesecrans() {
     auto& r = registre();
     auto fermes = std::move(r.fermes);

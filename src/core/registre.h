@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Ecran {
   public:
@@ -16,6 +17,13 @@ class Ecran {
     // learning report asks the registration screen for another group, say).
     // The codes are below; a screen ignores those that are not its own.
     virtual void demande(int) {}
+    // Edits typed on the screen and not saved yet (the management screens):
+    // the program's end asks about them first.
+    virtual bool modifie() const { return false; }
+    // Saves them as the screen's own save button does, with its checks and
+    // questions; false when they were not saved (the screen said why and
+    // stays as it was).
+    virtual bool enregistrermodifications() { return true; }
 };
 
 // Requests to the registration screen from the learning report.
@@ -35,6 +43,8 @@ bool ecranouvert(const std::string& nom);
 // Whether the program has a screen of that name (it may not be open).
 bool ecranenregistre(const std::string& nom);
 Ecran* ecran(const std::string& nom); // the open screen, or nullptr
+// The open screens (not those already closed and waiting to be destroyed).
+std::vector<Ecran*> ecransouverts();
 // Closes every open screen, and destroys them now (program end, restart).
 void fermertouslesecrans();
 // Forgets every factory (tests).

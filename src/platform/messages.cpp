@@ -122,6 +122,9 @@ int boitemessage(const std::string& texte, const std::string& titre, int style) 
     case boutonsouinon:
         liste = {{"&Oui", reponseoui}, {"&Non", reponsenon}};
         break;
+    case boutonsouinonannuler:
+        liste = {{"&Oui", reponseoui}, {"&Non", reponsenon}, {"Annuler", reponseannuler}};
+        break;
     case boutonsreessayerannuler:
         liste = {{"&Réessayer", reponsereessayer}, {"Annuler", reponseannuler}};
         break;
@@ -144,7 +147,9 @@ int boitemessage(const std::string& texte, const std::string& titre, int style) 
     }
     bas->addStretch();
     lignes->addLayout(bas);
-    const size_t defaut = (style & boutondefaut2) && boite.boutons.size() > 1 ? 1 : 0;
+    const size_t defaut = (style & boutondefaut3) && boite.boutons.size() > 2   ? 2
+                          : (style & boutondefaut2) && boite.boutons.size() > 1 ? 1
+                                                                                 : 0;
     boite.boutons[defaut].first->setDefault(true);
     boite.boutons[defaut].first->setFocus();
     if (boite.boutons.size() > 1) boite.echap = boite.boutons.back().first;
@@ -158,10 +163,34 @@ int boitemessage(const std::string& texte, const std::string& titre, int style) 
     if (avant) avant->activateWindow();
     return reponse;
 }
+
+bool& silence() {
+    static bool s = false;
+    return s;
+}
 } // namespace
+
+int reponsepardefaut(int style) {
+    static const int reponses[6][3] = {
+        {reponseok, reponseok, reponseok},
+        {reponseok, reponseannuler, reponseannuler},
+        {reponseok, reponseok, reponseok},
+        {reponseoui, reponsenon, reponseannuler},
+        {reponseoui, reponsenon, reponsenon},
+        {reponsereessayer, reponseannuler, reponseannuler},
+    };
+    const int jeu = style & 7;
+    const int rang = (style & boutondefaut3) ? 2 : (style & boutondefaut2) ? 1 : 0;
+    return jeu < 6 ? reponses[jeu][rang] : reponseok;
+}
+
+void messagessansreponse(bool oui) {
+    silence() = oui;
+}
 
 int message(const std::string& texte, const std::string& titre, int style) {
     if (gestionnaire()) return gestionnaire()(texte, titre, style);
+    if (silence()) return reponsepardefaut(style);
     return boitemessage(texte, titre, style);
 }
 

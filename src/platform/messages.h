@@ -8,6 +8,7 @@
 enum StyleMessage : int {
     boutonsok = 0,
     boutonsokannuler = 1,
+    boutonsouinonannuler = 3,
     boutonsouinon = 4,
     boutonsreessayerannuler = 5,
     iconecritique = 16,
@@ -16,6 +17,8 @@ enum StyleMessage : int {
     iconeinformation = 64,
     // The second button is the default one (No of Yes/No).
     boutondefaut2 = 256,
+    // The third one (Cancel of Yes/No/Cancel).
+    boutondefaut3 = 512,
 };
 
 enum ReponseMessage : int {
@@ -33,3 +36,8 @@ using GestionnaireMessages =
     std::function<int(const std::string& texte, const std::string& titre, int style)>;
 // Replaces the handler; an empty handler restores the real message boxes.
 void remplacermessages(GestionnaireMessages gestionnaire);
+// While the desktop session ends, nobody is there to answer: boxes are not
+// shown and give their default button.
+void messagessansreponse(bool oui);
+// The default button's answer of a style.
+int reponsepardefaut(int style);

@@ -139,6 +139,11 @@ std::vector<std::string> unitesmenus(const Menus& m) {
 }
 } // namespace
 
+bool menumodifie() {
+    return unitesmenus(menusde(etat.menulu)) !=
+           unitesmenus(Menus{etat.titresmenu, etat.listesmenu});
+}
+
 EcritureMenu sauvermenu(bool imposer) {
     EcritureMenu r;
     etat.erreurfichier = 1;

@@ -32,6 +32,8 @@ struct EcritureMenu {
     bool conflit = false;   // menus changed here were changed otherwise on disk: nothing written
     std::vector<int> menus; // those menus, 1..10
 };
+// Whether this copy's menus differ from those it read (etat.menulu).
+bool menumodifie();
 // Writes the menus this copy changed since it read the file (etat.menulu)
 // into "menu.tou" as it is on disk now, under its lock; the other menus come
 // from the disk, into the program state too. Unless imposer, a menu changed on

@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/ecran.h"
 #include "platform/evenements.h"
+#include "platform/messages.h"
 #include "platform/texte.h"
 #include "students/eleve.h"
 
@@ -334,6 +335,76 @@ TEST_F(Programme, QuittingSavesThePupilOnceAndEndsTheProgram) {
     std::remove((dossier.chemin + "ANNAB.MAR").c_str());
     terminer();
     EXPECT_EQ(dossier.lire("ANNAB.MAR"), "");
+}
+
+// A management screen with edits not saved: the close box and « Quitter le
+// logiciel » ask first (Annuler, the default, keeps the program as it is; a
+// save that fails too); the desktop session's end saves without asking.
+TEST_F(Programme, EditsNotSavedAreAskedAboutBeforeTheProgramEnds) {
+    struct Modifie : Ecran {
+        bool m = true, reussit = true;
+        int sauvegardes = 0;
+        bool modifie() const override { return m; }
+        bool enregistrermodifications() override {
+            ++sauvegardes;
+            if (reussit) m = false;
+            return reussit;
+        }
+    };
+    static Modifie* ouvert = nullptr;
+    enregistrerecran("editeur", [] {
+        auto e = std::make_unique<Modifie>();
+        ouvert = e.get();
+        return e;
+    });
+    MDI1& m = creerfenetreprincipale();
+    struct Cas {
+        int reponse;
+        bool reussit;
+        int fins, sauvegardes;
+    } cas[] = {
+        {reponseannuler, true, 0, 0},
+        {reponsenon, true, 1, 0},
+        {reponseoui, true, 1, 1},
+        {reponseoui, false, 0, 1},
+    };
+    for (const auto& sortir : {std::function<void()>([&] { m.fenetre.onfermeture(); }),
+                               std::function<void()>([&] { m.quitter[1]->onclic(); })})
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.reponse);
+            fermerecran("editeur");
+            traiterevenements();
+            ouvrirecran("editeur");
+            ouvert->reussit = c.reussit;
+            fins = 0;
+            messages.vus.clear();
+            messages.reponses = {c.reponse};
+            sortir();
+            ASSERT_EQ(messages.vus.size(), 1u);
+            EXPECT_EQ(messages.vus[0].texte, "Enregistrer les modifications ?");
+            EXPECT_EQ(messages.vus[0].style,
+                      boutonsouinonannuler | iconequestion | boutondefaut3);
+            EXPECT_EQ(fins, c.fins);
+            EXPECT_EQ(ouvert->sauvegardes, c.sauvegardes);
+        }
+    // Nothing to save: no question.
+    ouvert->m = false;
+    messages.vus.clear();
+    fins = 0;
+    m.fenetre.onfermeture();
+    EXPECT_TRUE(messages.vus.empty());
+    EXPECT_EQ(fins, 1);
+    // The session's end: saved, nothing asked (each box would take its default).
+    ouvert->m = true;
+    ouvert->reussit = true;
+    ouvert->sauvegardes = 0;
+    remplacermessages({});
+    arretsysteme();
+    EXPECT_EQ(ouvert->sauvegardes, 1);
+    EXPECT_EQ(reponsepardefaut(boutonsouinonannuler | iconequestion | boutondefaut3),
+              reponseannuler);
+    EXPECT_EQ(reponsepardefaut(boutonsouinon | boutondefaut2), reponsenon);
+    EXPECT_EQ(reponsepardefaut(boutonsouinon | iconequestion), reponseoui);
 }
 
 TEST_F(Programme, TheSystemEndingTheProgramSavesThePupilWithoutAskingAnything) {

@@ -271,8 +271,43 @@ TEST_F(Gestion, TheLevelIsCheckedAgainstTheEntryNotAFieldLeftBehind) {
     traiterevenements();
     EXPECT_EQ(ouvertures["inscription"], 0);
     EXPECT_EQ(etat.accesaccorde, 0);
-    ASSERT_EQ(messages.vus.size(), 1u);
-    EXPECT_EQ(messages.vus[0].texte, "Mot de passe inexact");
+    // « Annuler » leaves without a word, and the card is there again.
+    EXPECT_TRUE(messages.vus.empty());
+    EXPECT_FALSE(ecranouvert("motpasrep"));
+    EXPECT_TRUE(ecranouvert("Feuille1"));
+}
+
+// Escape is « Annuler » in the prompt, and leaves the access-rights and
+// parameters screens without saving anything.
+TEST_F(Gestion, EscapeLeavesWithoutSavingOrAWord) {
+    etat.droitsacces = "200000000000000";
+    etat.motpassegestionnaire = gestionnaire;
+    entreegestion(0);
+    ASSERT_TRUE(ecranouvert("motpasrep"));
+    traiterevenements();
+    ecrire(prompt()->Texte1.widget(), "CHE");
+    taper(focus(), Qt::Key_Escape);
+    traiterevenements();
+    EXPECT_FALSE(ecranouvert("motpasrep"));
+    EXPECT_EQ(ouvertures["inscription"], 0);
+    EXPECT_TRUE(messages.vus.empty());
+
+    etat.accesaccorde = 2;
+    etat.instantacces = 1e12;
+    entreegestion(9);
+    auto* m = static_cast<motpasse*>(ecran("motpasse"));
+    ASSERT_NE(m, nullptr);
+    traiterevenements();
+    m->Minuterie1_tick();
+    m->Option1[0]->valeur(true); // row 1 opened to everybody, not saved
+    EXPECT_TRUE(m->modifie());
+    taper(focus(), Qt::Key_Escape);
+    traiterevenements();
+    EXPECT_FALSE(ecranouvert("motpasse"));
+    EXPECT_TRUE(ecranouvert("Feuille1"));
+    EXPECT_EQ(etat.droitsacces, "200000000000000");
+    EXPECT_EQ(dossier.lire("motpasse"), "");
+    EXPECT_TRUE(messages.vus.empty());
 }
 
 TEST_F(Gestion, AnEntryWhoseScreenIsNotThereYetOpensNothing) {

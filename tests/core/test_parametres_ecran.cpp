@@ -452,6 +452,31 @@ TEST_F(ParametreEcran, FirstUseAsksForTheManagersPasswordTwice) {
     }
 }
 
+// Escape leaves without saving, except on first use, where there is nothing
+// to go back to; what was changed is what the close request asks about.
+TEST_F(ParametreEcran, EscapeLeavesWithoutSavingExceptOnFirstUse) {
+    for (bool premiere : {false, true}) {
+        SCOPED_TRACE(premiere);
+        supprimerfichier(dossier.chemin + "defaut");
+        etat.menugestion = premiere ? -99 : 5;
+        parametre& p = ouvrir();
+        EXPECT_EQ(p.modifie(), premiere);
+        choisir(p, {5});
+        EXPECT_TRUE(p.modifie());
+        traiterevenements();
+        p.option1[5]->focus();
+        taper(QApplication::focusWidget(), Qt::Key_Escape);
+        traiterevenements();
+        EXPECT_EQ(ecranouvert("parametre"), premiere);
+        EXPECT_EQ(identifications, premiere ? 0 : 1);
+        EXPECT_FALSE(ouvrable(dossier.chemin + "defaut"));
+        EXPECT_EQ(etat.critere, 2);
+        fermerecran("parametre");
+        suivant();
+        identifications = 0;
+    }
+}
+
 // The first-use road: start-up finds no settings, "Continuer" opens this screen.
 TEST_F(ParametreEcran, FirstUseFromTheStartUpScreen) {
     etat = Etat{};
