@@ -478,3 +478,19 @@ TEST_F(Inscriptions, ChosenRegistrationsGoToTheReport) {
     EXPECT_EQ(s.Liste3.nombre(), 0);
 }
 } // namespace
+
+// A card half-typed is what a close request asks about; saving it registers
+// the pupil as the card's button does.
+TEST_F(Inscriptions, AHalfTypedCardIsWhatTheCloseRequestSaves) {
+    inscription& s = ouvrir(0);
+    groupe(s, "4");
+    EXPECT_FALSE(s.modifie());
+    ecrire(focus(), "Zoé\r");
+    EXPECT_TRUE(s.modifie());
+    ecrire(focus(), "Martin\r");
+    ecrire(focus(), "0");
+    EXPECT_TRUE(s.enregistrermodifications());
+    EXPECT_TRUE(ouvrable(dossiergroupe(4) + calculernomfichier(cp1252("ZOÉ"), "MARTIN").nom));
+    EXPECT_FALSE(s.modifie());
+}
+

@@ -292,3 +292,18 @@ TEST_F(Menus, LeavingWithoutSavingWritesNothing) {
     EXPECT_EQ(dossier.lire("menu.tou"), avant);
 }
 } // namespace
+
+// What a close request asks about: a field typed in (even not left yet) or a
+// field left; saved as "Enregistrer" saves it.
+TEST_F(Menus, ATypedFieldIsWhatTheCloseRequestSaves) {
+    menulecon& m = ouvrir();
+    EXPECT_FALSE(m.modifie());
+    champ(m, 1).focus();
+    traiterevenements();
+    ecrire(focus(), "x");
+    EXPECT_TRUE(m.modifie());
+    EXPECT_TRUE(m.enregistrermodifications());
+    EXPECT_FALSE(m.modifie());
+    relire();
+    EXPECT_EQ(etat.titresmenu[1].substr(0, 17), cp1252("xDans le désordre"));
+}

@@ -336,3 +336,19 @@ TEST_F(Sequences, LeavingWithoutSavingWritesNothing) {
     EXPECT_EQ(fichier(), avant);
 }
 } // namespace
+
+// What a close request asks about: a title or a list typed and not saved;
+// saved as the save button saves it.
+TEST_F(Sequences, ATypedTitleOrListIsWhatTheCloseRequestSaves) {
+    sequence& s = ouvrir();
+    EXPECT_FALSE(s.modifie()); // the choice page
+    choisir(s, "12");
+    EXPECT_FALSE(s.modifie());
+    ecrire(focus(), "Les polygones");
+    EXPECT_TRUE(s.modifie());
+    EXPECT_TRUE(s.enregistrermodifications());
+    EXPECT_FALSE(s.modifie());
+    EXPECT_EQ(fichier().substr(275, 25), "Les polygones            ");
+    ecrire(focus(), "\r23");
+    EXPECT_TRUE(s.modifie());
+}
