@@ -177,8 +177,19 @@ void creerexercice::commande(int b) {
     }
     if (b == 4) {
         if (etat.leconcourante <= 400) return;
-        const int r = message(cp1252("Désirez-vous effacer tous les problèmes de cette leçon?"),
-                              etat.titre, boutonsouinon | iconequestion | boutondefaut2);
+        // The lesson named by its number and the start of its first statement.
+        std::string debut;
+        for (int l = 1; l <= 7 && debut.size() < 40; ++l) {
+            const std::string t =
+                sansblancs(etat.enonce[static_cast<size_t>(l)][static_cast<size_t>(baselecon + 1)]);
+            if (!t.empty()) debut += (debut.empty() ? "" : " ") + t;
+        }
+        if (debut.size() > 40) debut = debut.substr(0, debut.rfind(' ', 40)) + "...";
+        const int r = message(
+            cp1252("Désirez-vous effacer tous les problèmes de la leçon ") +
+                std::to_string(etat.leconcourante) +
+                (debut.empty() ? std::string() : cp1252(" (« ") + debut + cp1252(" »)")) + "?",
+            etat.titre, boutonsouinon | iconequestion | boutondefaut2);
         if (r != reponseoui) return;
         viderlecon(etat.leconcourante);
         if (nombreitems.size() == static_cast<size_t>(leconscomptees))

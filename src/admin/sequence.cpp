@@ -331,8 +331,12 @@ void sequence::Commande3_clic(int i) {
         break;
     case 4: {
         occupe = true;
-        const int r = message(cp1252("Désirez-vous effacer cette séquence de leçons?"), etat.titre,
-                              iconequestion | boutonsouinon | boutondefaut2);
+        const std::string titre = sansblancs(Texte1[0].texte());
+        const int r = message(cp1252("Désirez-vous effacer la séquence de leçons ") +
+                                  std::to_string(sequencecourante) +
+                                  (titre.empty() ? std::string() : cp1252(" (« ") + titre + cp1252(" »)")) +
+                                  "?",
+                              etat.titre, iconequestion | boutonsouinon | boutondefaut2);
         occupe = false;
         if (r == reponseoui) {
             filtre.texte("");

@@ -285,8 +285,12 @@ TEST_F(Editeur, AfterWritingALessonOfStatementsOnlyLeavesTheList) {
     messages.reponses = {reponsenon};
     bouton(s, 4);
     ASSERT_EQ(messages.vus.size(), 1u);
-    EXPECT_EQ(messages.vus[0].texte,
-              cp1252("Désirez-vous effacer tous les problèmes de cette leçon?"));
+    // The question names the lesson: its number and its first statement's start.
+    const std::string question = messages.vus[0].texte;
+    EXPECT_EQ(question.rfind(cp1252("Désirez-vous effacer tous les problèmes de la leçon 402 (« "), 0),
+              0u)
+        << question;
+    EXPECT_EQ(question.substr(question.size() - 4), cp1252(" »)?"));
     EXPECT_EQ(messages.vus[0].style, boutonsouinon | iconequestion | boutondefaut2);
     textes();
     EXPECT_EQ(s.nombreitems[1], '4');

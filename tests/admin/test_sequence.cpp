@@ -216,7 +216,8 @@ TEST_F(Sequences, ASequenceDeletedKeepsItsTitleWithAnEmptyList) {
     messages.reponses = {reponsenon};
     cliquer(s.Commande3[4].widget());
     ASSERT_EQ(messages.vus.size(), 1u);
-    EXPECT_EQ(messages.vus[0].texte, cp1252("Désirez-vous effacer cette séquence de leçons?"));
+    EXPECT_EQ(messages.vus[0].texte,
+              cp1252("Désirez-vous effacer la séquence de leçons 7 (« Septieme »)?"));
     EXPECT_EQ(messages.vus[0].style, iconequestion | boutonsouinon | boutondefaut2);
     EXPECT_EQ(fichier(), plein);
     EXPECT_EQ(s.Texte1[1].texte(), "1, 2,");
