@@ -44,15 +44,26 @@ erreur() {
 
 usage() {
     printf 'Usage : %s\n' "$nom"
+    printf '        %s --oublier-mots-de-passe DOSSIER\n' "$nom"
     printf 'Prépare le dossier de données de Quadrivel puis démarre le programme.\n'
+    printf 'Avec --oublier-mots-de-passe, efface les mots de passe oubliés du dossier\n'
+    printf 'de données DOSSIER (pour son propriétaire ou l'"'"'administrateur).\n'
     printf 'Voir quadrivel(1).\n'
 }
 
+oublier=
 if [ $# -gt 0 ]; then
     case $1 in
     -h | --help)
         usage
         exit 0
+        ;;
+    --oublier-mots-de-passe)
+        if [ $# -ne 2 ]; then
+            usage >&2
+            exit 2
+        fi
+        oublier=1
         ;;
     *)
         usage >&2
@@ -68,6 +79,11 @@ programme=$prefixe/libexec/quadrivel/quadrivel
 if [ ! -x "$programme" ]; then
     erreur "le programme « $programme » est absent."
     exit 1
+fi
+# The passwords forgotten: the program asks on the terminal and changes only
+# the password file; the data folder is not prepared.
+if [ -n "$oublier" ]; then
+    exec "$programme" "$@"
 fi
 
 if [ -n "${QUADRIVEL_DOSSIER_SALLE:-}" ]; then

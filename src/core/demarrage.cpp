@@ -9,14 +9,19 @@
 #include "core/motpasrep.h"
 #include "core/parametre.h"
 #include "core/principal.h"
+#include "core/recuperation.h"
 #include "core/registre.h"
 #include "docs/documents.h"
 #include "engine/activites.h"
 #include "engine/feuille4.h"
 #include "platform/application.h"
+#include "platform/fichiers.h"
 #include "report/resultat.h"
 #include "students/feuille1.h"
 #include "students/feuille3.h"
+
+#include <iostream>
+#include <string>
 
 void enregistrerecrans() {
     enregistrerecran("depart", [] { return std::make_unique<depart>(); });
@@ -36,6 +41,13 @@ void enregistrerecrans() {
 }
 
 int demarrerprogramme(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--oublier-mots-de-passe") {
+        if (argc != 3) {
+            std::cerr << "Usage : quadrivel --oublier-mots-de-passe DOSSIER\n";
+            return 2;
+        }
+        return oubliermotspasse(argv[2], std::cin, std::cout, dossierdelutilisateur);
+    }
     Application application(argc, argv);
     surarretsysteme(arretsysteme);
     enregistrerecrans();

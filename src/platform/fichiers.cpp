@@ -325,6 +325,16 @@ bool existedossier(const std::string& chemin) {
     return fs::is_directory(chemindisque(chemin), e);
 }
 
+bool dossierdelutilisateur(const std::string& chemin) {
+#ifndef _WIN32
+    struct stat st {};
+    if (::stat(chemindisque(chemin).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    return ::geteuid() == 0 || st.st_uid == ::geteuid();
+#else
+    return existedossier(chemin);
+#endif
+}
+
 bool creerdossier(const std::string& chemin) {
     std::error_code e;
     fs::create_directory(chemindisque(chemin), e);

@@ -37,6 +37,9 @@ bool ecrirefichier(const std::string& chemin, const std::string& contenu);
 // True when the file can be opened for reading.
 bool ouvrable(const std::string& chemin);
 bool existedossier(const std::string& chemin);
+// Whether the user running the program owns the folder (or is the system's
+// administrator): the rights of whoever installed the program there.
+bool dossierdelutilisateur(const std::string& chemin);
 // Creates one folder (its parent must exist); true when it exists afterwards.
 bool creerdossier(const std::string& chemin);
 bool supprimerdossier(const std::string& chemin); // an empty folder
