@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/texte.h"
 
+#include <algorithm>
 #include <optional>
 
 // Eight characters that no password holds (the boxes take A..Z and 0..9).
@@ -18,7 +19,7 @@ const Police policeform{"Arial", 9.75, true, false};
 const Police policeligne{"Arial", 8.25, true, false};
 constexpr double ylignes[8] = {840, 1260, 1785, 2205, 2730, 3140, 3520, 3940};
 const char* const nomslignes[8] = {" Inscrire des utilisateurs", " Supprimer des inscriptions",
-                                   " Modifier des inscriptions", " Afficher des inscriptions",
+                                   " Modifier des inscriptions", " Afficher les résultats",
                                    " Paramètres de gestion",     " Créer ou modifier les items",
                                    " Créer séquence de leçons",  " Modifier menu des leçons"};
 const char* const nomsoptions[3] = {"Tous", "Enseignant", "Gestionnaire"};
@@ -63,25 +64,31 @@ motpasse::motpasse()
       Forme1(fenetre, GenreForme::rectangle), Etiquette1(fenetre, "Menus du gestionnaire"),
       Etiquette3(fenetre, cp1252("Accessibilité")), Etiquette4(fenetre) {
     fenetre.couleurfond(grisclair);
-    Forme1.placer(120, 480, 6735, 420);
+    // The blue header ends above the first row.
+    Forme1.placer(120, 480, 6735, 330);
     Forme1.remplissage(bleu);
     Forme1.bordure(noir, 1);
-    Etiquette1.placer(195, 525, 3000, 315);
-    Etiquette3.placer(3480, 525, 3000, 315);
+    Etiquette1.placer(195, 480, 3000, 330);
+    Etiquette3.placer(3480, 480, 3000, 330);
     for (Etiquette* e : {&Etiquette1, &Etiquette3}) {
         e->police(policeform);
         e->transparent(true);
         e->couleurtexte(blanc);
+        e->milieu(true);
     }
     for (int r = 0; r < 8; ++r) {
         auto& l = Ligne[static_cast<size_t>(r)];
         l = std::make_unique<Cadre>(fenetre);
-        l->placer(120, ylignes[r], 6735, 435);
+        // Each row's frame stops short of the next one; its label stands on
+        // the line of its option buttons.
+        const double hauteur = r < 7 ? std::min(435.0, ylignes[r + 1] - ylignes[r] - 30) : 435.0;
+        l->placer(120, ylignes[r], 6735, hauteur);
         auto& e = Etiquette2[static_cast<size_t>(r)];
         e = std::make_unique<Etiquette>(*l, cp1252(nomslignes[r]));
         e->placer(45, 45, 2490, 315);
         e->police(policeligne);
         e->transparent(true);
+        e->milieu(true);
         for (int d = 0; d < 3; ++d) {
             const int i = 3 * r + d;
             auto& o = Option1[static_cast<size_t>(i)];

@@ -12,7 +12,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QScreen>
+
+#include <algorithm>
+#include <cmath>
 
 // ---------------------------------------------------------------- menus
 
@@ -119,7 +124,28 @@ void FenetrePrincipale::couleurfond(Couleur c) {
     impl->zone->setBackground(QBrush(qcouleur(c)));
 }
 
+namespace {
+// The desktop's style with its scroll bars as wide as the screens are large:
+// they keep their width of a 1024 x 768 screen (scale 1.6) and grow beyond it.
+class StyleEchelle : public QProxyStyle {
+  public:
+    double facteur = 1;
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        const int v = QProxyStyle::pixelMetric(m, o, w);
+        if (m == PM_ScrollBarExtent || m == PM_ScrollBarSliderMin)
+            return static_cast<int>(std::lround(v * facteur));
+        return v;
+    }
+};
+} // namespace
+
 void FenetrePrincipale::echellemenus(double echelle) {
+    static StyleEchelle* style = nullptr;
+    if (!style) {
+        style = new StyleEchelle;
+        QApplication::setStyle(style); // the application owns it
+    }
+    style->facteur = std::max(1.0, echelle / 1.6);
     // Menus and message boxes follow the 640 x 480 design like the screens:
     // their text grows with the scale.
     // In the program's own font, so that no second family is looked up at start.

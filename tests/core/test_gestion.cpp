@@ -20,6 +20,7 @@
 #include "students/feuille1.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -586,3 +587,23 @@ TEST_F(Gestion, ADamagedPasswordFileOpensNoReservedEntry) {
         EXPECT_FALSE(ecranouvert("motpasse"));
     }
 }
+
+// The access-rights screen laid out cleanly: the header ends above the first
+// row, no row's frame runs into the next, and each row's label stands on the
+// line of its option buttons.
+TEST_F(Droits, RowsStandApartUnderTheHeader) {
+    motpasse& m = ouvrir();
+    const QRect entete = m.Forme1.widget()->geometry();
+    int bas = entete.bottom();
+    for (size_t r = 0; r < 8; ++r) {
+        const QRect l = m.Ligne[r]->widget()->geometry();
+        EXPECT_GT(l.top(), bas) << r;
+        bas = l.bottom();
+        const QRect e = m.Etiquette2[r]->widget()->geometry();
+        const QRect o = m.Option1[3 * r]->widget()->geometry();
+        EXPECT_EQ(e.center().y(), o.center().y()) << r;
+        EXPECT_TRUE(static_cast<QLabel*>(m.Etiquette2[r]->widget())->alignment() & Qt::AlignVCenter);
+    }
+    EXPECT_EQ(m.Etiquette2[3]->texte(), cp1252(" Afficher les résultats"));
+}
+

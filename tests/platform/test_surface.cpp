@@ -1,6 +1,9 @@
 #include "platform/controles.h"
+#include "platform/principale.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QStyle>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -130,4 +133,17 @@ TEST_F(Surfaces, ABoxDrawnAtEachPaintShowsItsDrawingAndIsClearedForGood) {
     // And the box draws into an image of its own again.
     fond.boitepleine(0, 0, 30, 30, 0x0000FF);
     EXPECT_EQ(fond.pixel(1, 1), 0x0000FFu);
+}
+
+// Scroll bars keep their width of a 1024 x 768 screen and grow with larger
+// screens, as the text does.
+TEST(Principale, ScrollBarsGrowWithTheScale) {
+    FenetrePrincipale f;
+    f.echellemenus(1.6);
+    const int base = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    ASSERT_GT(base, 4);
+    f.echellemenus(3.2);
+    EXPECT_NEAR(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent), 2 * base, 1);
+    f.echellemenus(1.0);
+    EXPECT_EQ(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent), base);
 }
