@@ -228,7 +228,9 @@ int menulecon::verifierindex() {
         return 0;
     }
     etat.listesmenu[k] = listestockee(texte);
-    const VerificationListe v = verifierlistemenu(etat.listesmenu[k]);
+    if (jouables.empty()) jouables = leconsjouables();
+    const VerificationListe v = verifierlistemenu(
+        etat.listesmenu[k], [this](int n) { return jouables[static_cast<size_t>(n)]; });
     if (v.acceptee) return 0;
     occupe = true;
     message(v.message, etat.titre, iconeattention);

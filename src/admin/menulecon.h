@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class menulecon : public Ecran {
   public:
@@ -64,4 +65,5 @@ class menulecon : public Ecran {
     void boutonsenregistrer(bool oui);
     void quitter();
     bool occupe = false; // a check is under way: the focus moves it causes are not events
+    std::vector<bool> jouables; // the lessons that exist, read at the first list checked
 };

@@ -25,9 +25,6 @@ std::string stocke(std::string_view champ, size_t longueur) {
     return s;
 }
 
-bool lecon(long n) {
-    return n >= 1 && n <= 500;
-}
 } // namespace
 
 int indexmenu(int menu, int champ) {
@@ -54,39 +51,6 @@ std::string listestockee(std::string_view champ) {
     return stocke(champ, longueurlistemenu);
 }
 
-VerificationListe verifierlistemenu(std::string_view liste) {
-    VerificationListe v;
-    const std::string texte = listeaffichee(liste);
-    std::string_view reste(texte);
-    for (;;) {
-        const size_t virgule = reste.find(',');
-        const std::string piece = sansblancs(reste.substr(0, virgule));
-        if (!piece.empty()) {
-            const long a = valeurentete(piece);
-            const size_t p = piece.find(a_grave);
-            bool bonne = lecon(a);
-            long n = 1;
-            if (bonne && p != std::string::npos) {
-                const std::string_view fin = std::string_view(piece).substr(p + 1);
-                const long b = valeurentete(fin);
-                bonne = lecon(b) && b >= a && fin.find(a_grave) == std::string_view::npos;
-                n = b - a + 1;
-            }
-            if (!bonne) {
-                v.acceptee = false;
-                v.nombre = 0;
-                v.message = cp1252("Les leçons suivantes ne sont pas acceptées : ") +
-                            sansblancs(piece.substr(0, 30)) + ".";
-                return v;
-            }
-            v.nombre += static_cast<int>(n);
-        }
-        if (virgule == std::string_view::npos) break;
-        reste.remove_prefix(virgule + 1);
-    }
-    if (v.nombre > leconsparthememax) {
-        v.acceptee = false;
-        v.message = cp1252("Un thème ne doit pas contenir plus de 100 leçons.");
-    }
-    return v;
+VerificationListe verifierlistemenu(std::string_view liste, const LeconJouable& jouable) {
+    return verifierliste(listeaffichee(liste), jouable, leconsparthememax);
 }

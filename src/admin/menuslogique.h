@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "admin/sequenceslogique.h"
+
 inline constexpr int longueurtitremenu = 20;
 inline constexpr int champsmenu = 19;
 inline constexpr int leconsparthememax = 100;
@@ -33,13 +35,5 @@ std::string titrestocke(std::string_view champ);
 std::string listestockee(std::string_view champ);
 
 // The check of a theme's lesson list (trailing blanks and what follows a
-// character 0 left out). Pieces between commas that are empty are skipped; a
-// piece is a lesson 1..500, or a range a à b with 1 <= a <= b <= 500 that
-// counts b - a + 1 lessons (overlapping ranges count twice). A piece with a
-// second "à" is refused.
-struct VerificationListe {
-    bool acceptee = true;
-    int nombre = 0;      // lessons counted, when accepted
-    std::string message; // why it is refused
-};
-VerificationListe verifierlistemenu(std::string_view liste);
+// character 0 left out): the lists' rule (verifierliste), at most 100 lessons.
+VerificationListe verifierlistemenu(std::string_view liste, const LeconJouable& jouable);

@@ -263,7 +263,22 @@ bool sequence::enregistrersequence() {
     std::string titre = titresequence(titressequences, sequencecourante);
     std::string liste = enregistrementliste(Texte1[1].texte());
     if (titre == sansblancs(basetitre)) titre = basetitre;
-    if (liste == listeouverte) liste = baseliste;
+    if (liste == listeouverte) {
+        liste = baseliste;
+    } else {
+        // A list typed here is judged as the menu editor judges its lists.
+        const std::vector<bool> jouables = leconsjouables();
+        const VerificationListe v = verifierliste(
+            Texte1[1].texte(), [&jouables](int n) { return jouables[static_cast<size_t>(n)]; });
+        if (!v.acceptee) {
+            occupe = true;
+            message(v.message, etat.titre, iconeattention);
+            occupe = false;
+            Texte1[1].visible(true);
+            Texte1[1].focus();
+            return false;
+        }
+    }
     if (titre == basetitre && liste == baseliste) return true;
     occupe = true;
     EcritureSequence r = ecriresequence(sequencecourante, titre, liste, basetitre, baseliste, false);

@@ -4,6 +4,8 @@
 #include "students/sequences.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 constexpr int a_grave = 0xE0; // "à"
@@ -60,6 +62,79 @@ Modification modification(std::string_view ancien, std::string_view nouveau) {
     m.retire = std::string(ancien.substr(debut, ancien.size() - fin - debut));
     m.insere = std::string(nouveau.substr(debut, nouveau.size() - fin - debut));
     return m;
+}
+
+namespace {
+// The digits of a piece's number, its blanks left out; -1 when the piece is
+// not one number.
+long numero(std::string_view t) {
+    std::string chiffres;
+    for (char c : t) {
+        if (c == ' ') continue;
+        if (c < '0' || c > '9' || chiffres.size() >= 6) return -1;
+        chiffres += c;
+    }
+    return chiffres.empty() ? -1 : std::stol(chiffres);
+}
+
+std::string sansblancsautour(std::string_view t) {
+    const size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
+    return a == std::string_view::npos ? std::string() : std::string(t.substr(a, b - a + 1));
+}
+} // namespace
+
+VerificationListe verifierliste(std::string_view liste, const LeconJouable& jouable, int maximum) {
+    VerificationListe v;
+    // The refused lessons as the editors have always named them, then why.
+    auto refus = [&v](const std::string& lecons, const std::string& raison) {
+        v.acceptee = false;
+        v.nombre = 0;
+        v.message = cp1252("Les leçons suivantes ne sont pas acceptées : ") + lecons + ".\r\n" +
+                    cp1252(raison);
+        return v;
+    };
+    std::vector<int> absentes;
+    std::string_view reste = liste;
+    for (;;) {
+        const size_t virgule = reste.find(',');
+        const std::string piece = sansblancsautour(reste.substr(0, virgule));
+        if (!piece.empty()) {
+            const size_t p = piece.find(static_cast<char>(a_grave));
+            const long a = numero(std::string_view(piece).substr(0, p));
+            const long b = p == std::string::npos ? a : numero(std::string_view(piece).substr(p + 1));
+            const std::string cite = sansblancsautour(piece.substr(0, 30));
+            if (a < 0 || b < 0)
+                return refus(cite, "Écrire un numéro de leçon, ou deux numéros unis par « à » "
+                                   "(exemple : 45 à 48).");
+            if (a < 1 || a > 500 || b < 1 || b > 500)
+                return refus(cite, "Les leçons sont numérotées de 1 à 500.");
+            if (a > b)
+                return refus(cite, "Le premier numéro doit être le plus petit (" +
+                                       std::to_string(b) + " à " + std::to_string(a) + ").");
+            for (long n = a; n <= b; ++n)
+                if (!jouable(static_cast<int>(n)) &&
+                    std::find(absentes.begin(), absentes.end(), n) == absentes.end())
+                    absentes.push_back(static_cast<int>(n));
+            v.nombre += static_cast<int>(b - a + 1);
+        }
+        if (virgule == std::string_view::npos) break;
+        reste.remove_prefix(virgule + 1);
+    }
+    if (!absentes.empty()) {
+        std::string l;
+        for (size_t i = 0; i < absentes.size() && i < 6; ++i)
+            l += (i ? ", " : "") + std::to_string(absentes[i]);
+        if (absentes.size() > 6) l += ", ...";
+        return refus(l, absentes.size() == 1 ? "Cette leçon n'existe pas : aucun item n'y est écrit."
+                                             : "Ces leçons n'existent pas : aucun item n'y est écrit.");
+    }
+    if (maximum > 0 && v.nombre > maximum) {
+        v.acceptee = false;
+        v.nombre = 0;
+        v.message = cp1252("Un thème ne doit pas contenir plus de ") + std::to_string(maximum) +
+                    cp1252(" leçons.");
+    }
+    return v;
 }
 
 std::string textecompte(int nombre) {

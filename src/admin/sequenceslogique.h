@@ -5,6 +5,7 @@
 //
 // Texts are Windows-1252; "à" is the character of code 224.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,21 @@ struct Modification {
     std::string insere;
 };
 Modification modification(std::string_view ancien, std::string_view nouveau);
+
+// The rule both editors judge a lesson list by before storing it. Pieces
+// between commas that are empty are skipped; a piece is a lesson, or a range
+// "a à b" with a <= b that counts b - a + 1 lessons (overlapping ranges count
+// twice); every lesson is numbered 1 to 500 and can be played (jouable); with
+// maximum above 0, the lessons number at most maximum. A refusal names the
+// piece or the lessons and says why.
+using LeconJouable = std::function<bool(int)>;
+struct VerificationListe {
+    bool acceptee = true;
+    int nombre = 0;      // lessons counted, when accepted
+    std::string message; // why it is refused
+};
+VerificationListe verifierliste(std::string_view liste, const LeconJouable& jouable,
+                                int maximum = 0);
 
 // The count label of a list of nombre lessons: "Cette séquence compte 6
 // leçons." from two lessons on, else empty.

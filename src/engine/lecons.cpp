@@ -239,6 +239,32 @@ bool leconillisible(int lecon) {
 }
 } // namespace
 
+namespace {
+bool itemscomplets(const ItemLecon* items) {
+    for (int k = 0; k < itemsparlecon; ++k) {
+        const ItemLecon& i = items[k];
+        const bool enonce = !vide(i.enonce[1]) || !vide(i.enonce[2]) || !vide(i.enonce[3]);
+        if (!enonce || vide(i.reponse)) return false;
+    }
+    return true;
+}
+} // namespace
+
+std::vector<bool> leconsjouables() {
+    std::vector<bool> r(501, false);
+    for (int premiere = 1; premiere <= 500; premiere += 8) {
+        std::string contenu;
+        if (!lirefichier(cheminlecons(premiere), contenu)) continue;
+        for (int n = premiere; n < premiere + 8 && n <= 500; ++n) {
+            ItemLecon items[itemsparlecon];
+            const int debut = (emplacementlecon(n) - 1) * itemsparlecon + 1;
+            r[static_cast<size_t>(n)] =
+                liredesitems(contenu, debut, itemsparlecon, items) && itemscomplets(items);
+        }
+    }
+    return r;
+}
+
 bool leconcomplete() {
     for (int k = 1; k <= itemsparlecon; ++k) {
         bool enonce =

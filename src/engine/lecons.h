@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 #include <string_view>
 
 inline constexpr int lignesparitem = 30;
@@ -77,6 +78,11 @@ struct EcritureLecons {
 // their slots. Unless imposer, a record changed on disk meanwhile is not
 // overwritten (conflit). erreurfichier 0 when written, else 1.
 EcritureLecons sauverfichierlecons(int lecon, bool imposer = false);
+
+// The lessons 1..500 that can be played (their file holds their four items,
+// each complete): entry n for lesson n, entry 0 unused. Reads every lesson
+// file once.
+std::vector<bool> leconsjouables();
 
 // A lesson (items in slots 1..4) is played only when each item has a statement
 // in its lines 1 to 3 and an answer line.

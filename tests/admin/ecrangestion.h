@@ -2,6 +2,7 @@
 // A teacher's screen opened through the registry in a temporary data folder,
 // the identification screen standing by (its openings counted), the files'
 // write hook cleared after each test.
+#include "engine/lecons.h"
 #include "students/test_feuilles.h"
 
 #include <chrono>
@@ -32,6 +33,18 @@ template <class E> struct EcranGestion : EcranFeuilles {
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
             traiterevenements();
         }
+    }
+    // Every lesson 1..500 written (a complete statement and answer in each
+    // item), as the editors' lists expect the lessons they name.
+    void toutesleconsecrites() {
+        ItemLecon item;
+        item.enonce[1] = "Un item.";
+        item.reponse = "12 cm";
+        std::string f;
+        for (int i = 0; i < 32; ++i)
+            f += texteitem(item);
+        for (int premiere = 1; premiere <= 500; premiere += 8)
+            dossier.ecrire(nomfichierlecons(premiere), f);
     }
     E& ouvrir() {
         ouvrirecran(nom);

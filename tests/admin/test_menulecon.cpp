@@ -21,6 +21,7 @@ struct Menus : EcranGestion<menulecon> {
 
     void SetUp() override {
         EcranGestion::SetUp();
+        toutesleconsecrites();
         avant = dossier.lire("menu.tou");
         // The menu in memory, as the identification screen left it.
         liremenu();
@@ -134,13 +135,18 @@ TEST_F(Menus, ARefusedListKeepsTheFocusUntilItIsCorrected) {
         const char* message; // "" accepted
     };
     const Cas cas[] = {
-        {"48 a 45", "Les leçons suivantes ne sont pas acceptées : 48 à 45."},
-        {"0, 12", "Les leçons suivantes ne sont pas acceptées : 0."},
+        {"48 a 45", "Les leçons suivantes ne sont pas acceptées : 48 à 45.\r\n"
+                    "Le premier numéro doit être le plus petit (45 à 48)."},
+        {"0, 12", "Les leçons suivantes ne sont pas acceptées : 0.\r\n"
+                  "Les leçons sont numérotées de 1 à 500."},
+        {"12, 453", "Les leçons suivantes ne sont pas acceptées : 453.\r\n"
+                    "Cette leçon n'existe pas : aucun item n'y est écrit."},
         {"1 a 101", "Un thème ne doit pas contenir plus de 100 leçons."},
         {"1 a 60, 50 a 90", "Un thème ne doit pas contenir plus de 100 leçons."},
         {"1 a 100", ""},
         {"23, 45 a 48, 55", ""},
     };
+    supprimerfichier(dossier.chemin + "F449-456.qdr"); // lessons 449 to 456 not written
     menulecon& m = ouvrir();
     choisir(m, "3");
     for (const Cas& c : cas) {

@@ -18,6 +18,7 @@ struct Sequences : EcranGestion<sequence> {
 
     void SetUp() override {
         EcranGestion::SetUp();
+        toutesleconsecrites();
         avant = dossier.lire("sequence.qdr");
     }
     // A number typed in the number list and Enter: its editing page.
@@ -128,29 +129,43 @@ TEST_F(Sequences, EachListIsCountedAndStoredInItsNormalForm) {
     struct Cas {
         const char* tape;
         const char* compte;
-        const char* normale;
+        const char* normale; // nullptr: refused, with its reason, nothing written
     };
     const Cas cas[] = {
         {"23, 45 a 48, 55", "Cette séquence compte 6 leçons.", " 23, 45 à 48, 55,"},
-        {"48 a 45", "Cette séquence compte 4 leçons.", " 45 à 48,"},
-        {"0, 600, 12", "", " 12,"}, // one lesson: no count shown
+        {"48 a 45", "Cette séquence compte 4 leçons.", nullptr},
+        {"0, 600, 12", "", nullptr},
+        {"12", "", " 12,"}, // one lesson: no count shown
         {"", "", ""},
     };
     sequence& s = ouvrir();
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.tape);
+        messages.vus.clear();
         choisir(s, "10");
         ecrire(focus(), "\r");
         ligne(s.Texte1[1])->clear();
         ecrire(focus(), c.tape);
         EXPECT_EQ(s.Etiquette4.texte(), cp1252(c.compte));
+        const std::string avantclic = fichier();
         cliquer(s.Commande3[3].widget()); // "&Choisir une autre séquence": saves
         patienter();
+        if (!c.normale) {
+            ASSERT_EQ(messages.vus.size(), 1u);
+            EXPECT_EQ(messages.vus[0].texte.rfind(cp1252("Les leçons suivantes ne sont pas acceptées"), 0), 0u);
+            EXPECT_EQ(fichier(), avantclic);
+            EXPECT_EQ(focus(), s.Texte1[1].widget());
+            // Back to the choice page without saving, for the next case.
+            s.Texte1[1].texte("");
+            cliquer(s.Commande3[3].widget());
+            patienter();
+            continue;
+        }
+        EXPECT_TRUE(messages.vus.empty());
         EXPECT_EQ(fichier().substr(1000 + 9 * 375, 375), enregistrement(c.normale));
         EXPECT_TRUE(s.Liste1.visible());
         EXPECT_EQ(s.Liste1.texte(), "10"); // the page comes back on the same number
     }
-    EXPECT_TRUE(messages.vus.empty());
 }
 
 TEST_F(Sequences, TheButtonsOfTheEditingPageDependOnTheNumber) {
@@ -352,4 +367,42 @@ TEST_F(Sequences, ATypedTitleOrListIsWhatTheCloseRequestSaves) {
     EXPECT_EQ(fichier().substr(275, 25), "Les polygones            ");
     ecrire(focus(), "\r23");
     EXPECT_TRUE(s.modifie());
+}
+
+// The sequence editor judges its lists by the menu editor's rule: a lesson
+// beyond 500 or one not written is refused on saving, with its reason, and
+// nothing is written until the list is corrected.
+TEST_F(Sequences, AListNamingALessonThatDoesNotExistIsRefusedWithWhy) {
+    supprimerfichier(dossier.chemin + "F449-456.qdr"); // lessons 449 to 456 not written
+    struct Cas {
+        const char* liste;
+        const char* message; // "" saved
+    } cas[] = {
+        {"23, 600", "Les leçons suivantes ne sont pas acceptées : 600.\r\n"
+                    "Les leçons sont numérotées de 1 à 500."},
+        {"23, 450", "Les leçons suivantes ne sont pas acceptées : 450.\r\n"
+                    "Cette leçon n'existe pas : aucun item n'y est écrit."},
+        {"23, 448", ""},
+    };
+    sequence& s = ouvrir();
+    choisir(s, "12");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.liste);
+        messages.vus.clear();
+        s.Texte1[1].visible(true);
+        ligne(s.Texte1[1])->clear();
+        s.Texte1[1].focus();
+        ecrire(focus(), c.liste);
+        const bool enregistre = s.enregistrersequence();
+        EXPECT_EQ(enregistre, *c.message == 0);
+        if (*c.message) {
+            ASSERT_EQ(messages.vus.size(), 1u);
+            EXPECT_EQ(messages.vus[0].texte, cp1252(c.message));
+            EXPECT_EQ(fichier(), avant);
+            EXPECT_EQ(focus(), s.Texte1[1].widget());
+        } else {
+            EXPECT_TRUE(messages.vus.empty());
+            EXPECT_EQ(fichier().substr(1000 + 11 * 375, 375), enregistrement(" 23, 448,"));
+        }
+    }
 }
