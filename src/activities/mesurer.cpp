@@ -92,7 +92,21 @@ void ballon(Surface& f, int x, int y, Couleur c) {
     }
 }
 
-// The ball rolls clockwise round the pool, over the saved background.
+// The side labels of a pool: text and top-left corner (design units).
+struct EtiquettePiscine {
+    std::string texte;
+    int x, y;
+};
+std::vector<EtiquettePiscine> etiquettespiscine(const Piscine& p) {
+    const std::string l = std::to_string(p.l) + " m", w = std::to_string(p.w) + " m";
+    return {{l, p.gauche - 420, 2400},
+            {l, p.gauche + p.largeur + 50, 2400},
+            {w, 2175, p.haut - 256},
+            {w, 2175, p.haut + p.hauteur}};
+}
+
+// The ball rolls clockwise round the pool, over the saved background; the
+// labels it passes stay written over it, so that no side loses its measure.
 void ballonroule(Surface& f, const Piscine& p) {
     const double e = echellemesure();
     Sprite fond(f, 0, 600, 4800, 4200);
@@ -104,6 +118,11 @@ void ballonroule(Surface& f, const Piscine& p) {
     for (size_t i = 0; i < chemin.size(); ++i) {
         if (i > 0) fond.restaurer(chemin[i - 1][0], chemin[i - 1][1], 330, 330);
         imageballon(f, chemin[i][0], chemin[i][1], i % 2 == 0 ? 1005 : 1006);
+        f.encre(noir);
+        for (const EtiquettePiscine& t : etiquettespiscine(p))
+            if (t.x < chemin[i][0] + 330 && chemin[i][0] < t.x + 450 && t.y < chemin[i][1] + 330 &&
+                chemin[i][1] < t.y + 250)
+                ecrire(f, t.x, t.y, t.texte, false);
         pause(0.04);
     }
 }
@@ -122,11 +141,8 @@ void piscine(Surface& f, Problememesure probleme) {
                     (p.hauteur - 300) * e);
     if (!carree) {
         f.encre(noir);
-        const std::string l = std::to_string(p.l) + " m", w = std::to_string(p.w) + " m";
-        ecrire(f, p.gauche - 420, 2400, l, false);
-        ecrire(f, p.gauche + p.largeur + 50, 2400, l, false);
-        ecrire(f, 2175, p.haut - 256, w, false);
-        ecrire(f, 2175, p.haut + p.hauteur, w, false);
+        for (const EtiquettePiscine& t : etiquettespiscine(p))
+            ecrire(f, t.x, t.y, t.texte, false);
         j.operationsetapes[0] = j.operationsetapes[1] = sommecotes(p.w, p.l);
     }
     const int perimetre = 2 * (p.w + p.l);

@@ -14,6 +14,7 @@
 #include "engine/lecons.h"
 #include "mesurer4.h"
 #include "platform/fichiers.h"
+#include "platform/temps.h"
 #include "platform/texte.h"
 
 #include <QApplication>
@@ -81,6 +82,53 @@ TEST_P(Mesurer4, UnePiscineOuRouleUnBallonRepondueJuste) {
     EXPECT_EQ(j.etape, 1);
     EXPECT_NE(nombres(j.operationsetapes[1])[1], l);
     EXPECT_EQ(j.angleprecedent, l);
+}
+
+// While the ball rolls round the pool, the side labels it passes stay
+// written over it: every pixel of their letters stays black at every frame.
+TEST_P(Mesurer4, LeBallonQuiRouleLaisseLesMesuresLisibles) {
+    struct Boite {
+        int x, y;
+    };
+    std::vector<std::vector<std::pair<int, int>>> lettres; // black pixels of each label
+    int images = 0, cachees = 0;
+    temoinpause([&] {
+        Joueur& j = joueur();
+        if (!j.feuille || j.codelecon != 302) return;
+        const std::vector<int> c = nombres(j.operationsetapes[1]);
+        if (c.size() != 4) return;
+        const int w = c[0], l = c[1];
+        const int gauche = 2400 - 180 * w, haut = 2560 - 160 * l;
+        const Boite boites[] = {{gauche - 420, 2400},
+                                {gauche + 360 * w + 50, 2400},
+                                {2175, haut - 256},
+                                {2175, haut + 320 * l}};
+        Surface& f = *j.feuille;
+        const double t = f.twips();
+        auto p = [&](double d) { return static_cast<int>(std::lround(d * e / t)); };
+        if (lettres.empty()) {
+            // The first pause comes before the ball's first frame.
+            for (const Boite& b : boites) {
+                lettres.emplace_back();
+                for (int y = p(b.y); y < p(b.y + 250); ++y)
+                    for (int x = p(b.x); x < p(b.x + 450); ++x)
+                        if (f.pixel(x, y) == noir) lettres.back().emplace_back(x, y);
+            }
+            return;
+        }
+        ++images;
+        for (const auto& l : lettres)
+            for (const auto& [x, y] : l)
+                cachees += f.pixel(x, y) != noir;
+    });
+    ouvrir(175);
+    temoinpause({});
+    EXPECT_EQ(joueur().codelecon, 302);
+    ASSERT_EQ(lettres.size(), 4u);
+    for (const auto& l : lettres)
+        EXPECT_GT(l.size(), 10u);
+    EXPECT_GT(images, 50);
+    EXPECT_EQ(cachees, 0);
 }
 
 TEST_P(Mesurer4, LaDefinitionDuPerimetreAttendContinuer) {
