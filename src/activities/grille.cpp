@@ -332,7 +332,7 @@ void dessinergrille() {
 // The background store: the screen right of x 5400 and below y 750, 3500 x
 // 3500, kept in the player's spare picture box.
 constexpr int fondx = 5400, fondy = 750, fondcote = 3500;
-constexpr int rayonchoisi = 130; // the yellow disc under the chosen point
+constexpr int rayonchoisi = 160; // the yellow disc under the chosen point
 
 void sauverfond() {
     Feuille4* ecran = joueur().ecran;

@@ -296,6 +296,6 @@ std::vector<Graduation> graduations(int x0, int fin) {
 
 std::string phrasetrombones(int avant, int largeur) {
     if (avant <= 0 || avant == largeur) return {};
-    return std::string("Attention : cette fois, les trombones sont plus ") +
+    return std::string("Attention : ces trombones sont plus ") +
            (largeur > avant ? "grands." : "petits.");
 }

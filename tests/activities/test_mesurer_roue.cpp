@@ -256,6 +256,8 @@ TEST_P(Roue4, DesTrombonesDUneAutreTailleSontAnnonces) {
             EXPECT_EQ(rouges, 0) << largeur << " after " << avant;
         } else {
             EXPECT_GT(rouges, 50) << largeur << " after " << avant;
+            // On one line, clear of the thermometer's tube.
+            EXPECT_EQ(compter(f, 4650, 450, 4800, 800, rouge), 0);
             ++annonces;
         }
         avant = largeur;
