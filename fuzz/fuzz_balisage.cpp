@@ -23,9 +23,12 @@ void verifierligne(const std::string& ligne, bool& ouvert) {
         EXIGER(a.texte == garde);
     }
     EXIGER(a.montre.size() == a.texte.size());
-    // The shown text draws the signs and the braces: none of them is printed.
-    for (char c : std::string_view("*/{}\\~_\xFE\xB3\xB2\xE3\xB0"))
+    // The shown text draws the signs and the braces: none of them is printed;
+    // the exponents ² and ³ are the font's own and stay where they are.
+    for (char c : std::string_view("*/{}\\~_\xFE\xE3\xB0"))
         if (c != '{' && c != '}') EXIGER(a.montre.find(c) == std::string::npos);
+    for (size_t k = 0; k < a.texte.size(); ++k)
+        if (a.texte[k] == '\xB2' || a.texte[k] == '\xB3') EXIGER(a.montre[k] == a.texte[k]);
     for (const SigneDessine& s : a.signes) {
         EXIGER(s.indice >= 0 && s.indice < 8);
         EXIGER(s.position >= 1 && static_cast<size_t>(s.position) <= a.texte.size());

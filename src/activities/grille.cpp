@@ -332,6 +332,7 @@ void dessinergrille() {
 // The background store: the screen right of x 5400 and below y 750, 3500 x
 // 3500, kept in the player's spare picture box.
 constexpr int fondx = 5400, fondy = 750, fondcote = 3500;
+constexpr int rayonchoisi = 160; // the yellow disc under the chosen point
 
 void sauverfond() {
     Feuille4* ecran = joueur().ecran;
@@ -351,7 +352,9 @@ void restaurerfond() {
 }
 
 // The figure's red lines, then its letters on the screen's ground and the
-// markers of its points (figures of up to four points).
+// markers of its points (figures of up to four points). The chosen point
+// stands on a yellow disc and its letter on yellow, so that the pupil sees
+// which point the arrows move, even while its marker blinks off.
 void tracerfigure() {
     Joueur& j = joueur();
     Surface* f = feuille();
@@ -365,24 +368,39 @@ void tracerfigure() {
     }
     auto x = [](int i) { return etat.valeurs[static_cast<size_t>(i)] * ech(); };
     auto y = [](int i) { return g.ypoints[static_cast<size_t>(i)] * ech(); };
+    const int choisi = j.elementclignotant;
+    if (choisi >= 1 && choisi <= n) {
+        f->remplissage(jaune, true);
+        f->cercle(x(choisi), y(choisi), rayonchoisi * e, jaune);
+        f->remplissage(jaune, false);
+    }
     f->epaisseur(e > 1 ? 4 : 2);
     for (auto [a, b] : traitsfigure(n, g.mode))
         f->ligne(x(a), y(a), x(b), y(b), rouge);
     f->epaisseur(epaisseurjoueur());
     const bool lettres = n < 5 && !g.sanslettres;
     police(10);
+    std::vector<std::array<int, 2>> voulues;
+    for (int i = 1; i <= n; ++i)
+        voulues.push_back(
+            {etat.valeurs[static_cast<size_t>(i)] - 70,
+             g.ypoints[static_cast<size_t>(i)] + (lettreendessous(i, n, g.mode) ? 50 : -270)});
+    const auto places =
+        placeslettres(voulues, static_cast<int>(std::lround(f->largeurtexte("W") / e)),
+                      static_cast<int>(std::lround(f->hauteurtexte("A") / e)));
     for (int i = 1; i <= n; ++i) {
         Forme* m = marqueur(i);
         if (!lettres) {
             // A chosen point of a larger figure still shows where it is.
-            if (m && i == j.elementclignotant) m->placer(x(i) / e - 75, y(i) / e - 70, 140, 140);
+            if (m && i == choisi) m->placer(x(i) / e - 75, y(i) / e - 70, 140, 140);
             continue;
         }
         const std::string l(1, static_cast<char>('A' + i - 1));
-        const double lx = x(i) - 70 * e;
-        const double ly = y(i) + (lettreendessous(i, n, g.mode) ? 50 : -270) * e;
+        const double lx = places[static_cast<size_t>(i - 1)][0] * e;
+        const double ly = places[static_cast<size_t>(i - 1)][1] * e;
         // On an opaque ground: readable over the lines.
-        f->boitepleine(lx, ly, lx + f->largeurtexte(l), ly + f->hauteurtexte(l), j.fondfeuille);
+        f->boitepleine(lx, ly, lx + f->largeurtexte(l), ly + f->hauteurtexte(l),
+                       i == choisi ? jaune : j.fondfeuille);
         f->encre(rouge);
         f->x = lx;
         f->y = ly;
@@ -403,6 +421,7 @@ void redessinerfigure() {
 void choisirpoint(int i) {
     Joueur& j = joueur();
     j.elementclignotant = static_cast<int16_t>(i);
+    redessinerfigure();
     // The letter's caret gives its place to the blinking point.
     if (Feuille4* ecran = j.ecran) ecran->Shape2.visible(false);
     effacermessages();
@@ -429,7 +448,9 @@ void choisirpoint(int i) {
 // No point is chosen: the pupil types a letter, or the figure's mode chooses.
 void choixpoint() {
     Joueur& j = joueur();
+    const bool choisi = j.elementclignotant != 0;
     j.elementclignotant = 0;
+    if (choisi) redessinerfigure();
     effacermessages();
     clavier(0);
     j.modesaisie = -4;
@@ -528,6 +549,7 @@ void debutfigure() {
     g.sanslettres = v == 7;
     // The item's checks are counted from here: the fourth failed one shows the solution.
     etat.operationcourante = 0;
+    j.elementclignotant = 0;
     tracerfigure();
     if (v > 2) {
         // A question about this figure, answered on the answer line.

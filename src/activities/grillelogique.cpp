@@ -282,6 +282,24 @@ bool lettreendessous(int i, int nombre, int mode) {
     return i > 2 || (i == 2 && nombre == 3);
 }
 
+std::vector<std::array<int, 2>> placeslettres(const std::vector<std::array<int, 2>>& voulues,
+                                              int largeur, int hauteur) {
+    std::vector<std::array<int, 2>> places;
+    for (std::array<int, 2> p : voulues) {
+        for (bool deplace = true; deplace;) {
+            deplace = false;
+            for (const auto& q : places)
+                if (p[0] < q[0] + largeur && q[0] < p[0] + largeur && p[1] < q[1] + hauteur &&
+                    q[1] < p[1] + hauteur) {
+                    p[0] = q[0] + largeur + 20;
+                    deplace = true;
+                }
+        }
+        places.push_back(p);
+    }
+    return places;
+}
+
 double longueurgrille(const Noeud& x, const Noeud& y) {
     return std::hypot(x.colonne - y.colonne, x.rangee - y.rangee);
 }

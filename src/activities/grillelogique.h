@@ -105,6 +105,13 @@ int deplacerpoint(int position, int code);
 std::vector<std::pair<int, int>> traitsfigure(int nombre, int mode);
 // The letter of point i is written under its node rather than above it.
 bool lettreendessous(int i, int nombre, int mode);
+// Where the letters of a figure's points are written (top-left corners,
+// design units): each at its wanted place, unless a letter written before it
+// is there (two points on one node, or a letter under a node next to a letter
+// above the node below it); then it goes right of that letter, so that every
+// letter stays seen. largeur and hauteur are a letter's box.
+std::vector<std::array<int, 2>> placeslettres(const std::vector<std::array<int, 2>>& voulues,
+                                              int largeur, int hauteur);
 
 // The length XY in grid steps.
 double longueurgrille(const Noeud& x, const Noeud& y);

@@ -30,6 +30,7 @@ namespace {
 constexpr Couleur brique = 0x404080;    // RGB(128, 64, 64), the pool's border
 constexpr Couleur vertclair = 0x80FF80; // RGB(128, 255, 128)
 constexpr Couleur vertfonce = 0x008000; // RGB(0, 128, 0)
+constexpr Couleur terre = 0x3C6996;     // RGB(150, 105, 60), the garden's soil
 
 // The item's garden and its two labels, for the slides of later dispatches.
 struct EtiquettesJardin {
@@ -91,7 +92,21 @@ void ballon(Surface& f, int x, int y, Couleur c) {
     }
 }
 
-// The ball rolls clockwise round the pool, over the saved background.
+// The side labels of a pool: text and top-left corner (design units).
+struct EtiquettePiscine {
+    std::string texte;
+    int x, y;
+};
+std::vector<EtiquettePiscine> etiquettespiscine(const Piscine& p) {
+    const std::string l = std::to_string(p.l) + " m", w = std::to_string(p.w) + " m";
+    return {{l, p.gauche - 420, 2400},
+            {l, p.gauche + p.largeur + 50, 2400},
+            {w, 2175, p.haut - 256},
+            {w, 2175, p.haut + p.hauteur}};
+}
+
+// The ball rolls clockwise round the pool, over the saved background; the
+// labels it passes stay written over it, so that no side loses its measure.
 void ballonroule(Surface& f, const Piscine& p) {
     const double e = echellemesure();
     Sprite fond(f, 0, 600, 4800, 4200);
@@ -103,6 +118,11 @@ void ballonroule(Surface& f, const Piscine& p) {
     for (size_t i = 0; i < chemin.size(); ++i) {
         if (i > 0) fond.restaurer(chemin[i - 1][0], chemin[i - 1][1], 330, 330);
         imageballon(f, chemin[i][0], chemin[i][1], i % 2 == 0 ? 1005 : 1006);
+        f.encre(noir);
+        for (const EtiquettePiscine& t : etiquettespiscine(p))
+            if (t.x < chemin[i][0] + 330 && chemin[i][0] < t.x + 450 && t.y < chemin[i][1] + 330 &&
+                chemin[i][1] < t.y + 250)
+                ecrire(f, t.x, t.y, t.texte, false);
         pause(0.04);
     }
 }
@@ -121,11 +141,8 @@ void piscine(Surface& f, Problememesure probleme) {
                     (p.hauteur - 300) * e);
     if (!carree) {
         f.encre(noir);
-        const std::string l = std::to_string(p.l) + " m", w = std::to_string(p.w) + " m";
-        ecrire(f, p.gauche - 420, 2400, l, false);
-        ecrire(f, p.gauche + p.largeur + 50, 2400, l, false);
-        ecrire(f, 2175, p.haut - 256, w, false);
-        ecrire(f, 2175, p.haut + p.hauteur, w, false);
+        for (const EtiquettePiscine& t : etiquettespiscine(p))
+            ecrire(f, t.x, t.y, t.texte, false);
         j.operationsetapes[0] = j.operationsetapes[1] = sommecotes(p.w, p.l);
     }
     const int perimetre = 2 * (p.w + p.l);
@@ -183,7 +200,9 @@ void jardin(Surface& f, Problememesure probleme) {
     const Jardin g = tirerjardin(probleme, valeurretenue(), hasardmesure);
     retenir(g.l);
     j.etape = 1;
-    f.boitepleine(g.gauche * e, g.haut * e, g.droite * e, g.bas * e, noir);
+    // Brown soil edged in black: a garden, where a black rectangle read as a hole.
+    f.boitepleine(g.gauche * e, g.haut * e, g.droite * e, g.bas * e, terre);
+    f.boite(g.gauche * e, g.haut * e, g.droite * e, g.bas * e, noir);
     for (const auto& p : fleurs(g))
         fleur(f, p[0], p[1]);
     const bool donne =
@@ -236,6 +255,46 @@ void glissergauche() {
 void glisserhaut() {
     const Jardin& g = etiquettes.jardin;
     glisseretiquette(etiquettes.haut, 2100, g.haut - 256, 2100, g.bas + 64, 120, 0.08);
+}
+
+// The item's answer is known (found or shown): the "? m" of the unknown side
+// and of its copy give way to the side's measure.
+void revelerjardin(Problememesure probleme) {
+    Joueur& j = joueur();
+    Surface* f = j.feuille;
+    const bool largeur = probleme == Problememesure::largeurjardin;
+    if (!f || (!largeur && probleme != Problememesure::longueurjardin)) return;
+    const Jardin& g = etiquettes.jardin;
+    const std::string inconnue = largeur ? etiquettes.gauche : etiquettes.haut;
+    if (inconnue != "? m") return;
+    const std::string mesure = sansblancs(j.reponseattendue) + " m";
+    // The label, and its copy once it slid (at the third dispatch): the copy
+    // is wiped over the whole sprite it slid in.
+    struct Place {
+        int x, y;
+        bool copie;
+    };
+    std::vector<Place> places;
+    if (largeur) {
+        etiquettes.gauche = mesure;
+        places = {{etiquettes.xgauche, 2400, false}};
+        if (j.etape >= 3) places.push_back({g.droite + 90, 2400, true});
+    } else {
+        etiquettes.haut = mesure;
+        places = {{2100, g.haut - 256, false}};
+        if (j.etape >= 3) places.push_back({2100, g.bas + 64, true});
+    }
+    const double e = echellemesure();
+    const double l = std::max(f->largeurtexte(cp1252(inconnue)), f->largeurtexte(cp1252(mesure)));
+    const double h = f->hauteurtexte(cp1252(inconnue));
+    f->encre(rouge);
+    for (const Place& p : places) {
+        f->boitepleine(p.x * e, p.y * e,
+                       p.copie ? (p.x + largeursprite(inconnue)) * e : p.x * e + l,
+                       p.copie ? (p.y + 300) * e : p.y * e + h, j.fondfeuille);
+        ecrire(*f, p.x, p.y, mesure, false);
+    }
+    f->encre(noir);
 }
 
 void suitejardin(Problememesure probleme) {
@@ -317,6 +376,10 @@ void activitemesurer(int16_t action) {
     const Problememesure p = problememesure(j.codelecon);
     if (problemeroue(p)) {
         activiteroue(action, p);
+        return;
+    }
+    if (action == 3) {
+        revelerjardin(p);
         return;
     }
     if (action != 0) return;

@@ -281,3 +281,21 @@ std::string conseilroue(const std::string& tape, const std::string& attendu) {
     return "Regarde où la marque rouge est&arrivée : les grands nombres de la&règle sont "
            "les centimètres.";
 }
+
+std::vector<Graduation> graduations(int x0, int fin) {
+    std::vector<Graduation> g;
+    const int millimetres = std::max(0, (fin - x0) / 450) * 10;
+    for (int n = 0; n <= millimetres; ++n)
+        g.push_back({x0 + 45 * n,
+                     n % 10 == 0  ? 160
+                     : n % 5 == 0 ? 110
+                                  : 80,
+                     n % 10 == 0 ? n / 10 : -1});
+    return g;
+}
+
+std::string phrasetrombones(int avant, int largeur) {
+    if (avant <= 0 || avant == largeur) return {};
+    return std::string("Attention : ces trombones sont plus ") +
+           (largeur > avant ? "grands." : "petits.");
+}

@@ -113,6 +113,20 @@ struct Trombones {
     int s = 0, n = 0, largeur = 0, carton = 0;
 };
 Trombones tirertrombones(int precedente, int avantderniere, const Hasard& hasard);
+// What the pupil is told when the clips are not the width (design units) of
+// the previous item's (0: none before in this lesson), UTF-8; empty when
+// there is nothing to say.
+std::string phrasetrombones(int avant, int largeur);
+
+// The ticks of a millimetre ruler whose zero is at x0, one every 45 (a
+// millimetre), longer every 5th and 10th, up to the last whole centimetre
+// that fits before fin: the ruler ends on a numbered tick, never on ticks
+// without their number.
+struct Graduation {
+    int x = 0, longueur = 0; // design units; 80, 110 or 160 down from the ruler's edge
+    int centimetres = -1;    // the number under a 10th tick, else -1
+};
+std::vector<Graduation> graduations(int x0, int fin);
 
 // A segment of 3 to 10 cm, never one of the last two values.
 int tirercentimetres(int precedente, int avantderniere, const Hasard& hasard);

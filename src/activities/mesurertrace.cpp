@@ -84,6 +84,10 @@ void imageballon(Surface& f, int x, int y, int n) {
     f.dessinerimage(dessins(n), x * e, y * e, 330 * e, 330 * e);
 }
 
+int largeursprite(const std::string& texte) {
+    return texte.size() > 3 ? 510 : 450;
+}
+
 void glisseretiquette(const std::string& texte, int x1, int y1, int x2, int y2, int pas,
                       double attente) {
     Joueur& j = joueur();
@@ -91,7 +95,7 @@ void glisseretiquette(const std::string& texte, int x1, int y1, int x2, int y2, 
     Surface* noire = j.bandesnoires[1];
     Surface* blanche = j.bandesblanches[1];
     if (!f || !noire || !blanche) return;
-    const int largeur = texte.size() > 3 ? 510 : 450, hauteur = 300;
+    const int largeur = largeursprite(texte), hauteur = 300;
     // The label in red on black, and its mask in black on white.
     noire->effacer();
     blanche->effacer();

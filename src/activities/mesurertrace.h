@@ -50,6 +50,8 @@ class Sprite {
 // Picture n of the library, 330 x 330, with its top-left corner at (x, y).
 void imageballon(Surface& f, int x, int y, int n);
 
+// The width of the sprite a label slides in (design units).
+int largeursprite(const std::string& texte);
 // A copy of a red label slides from (x1, y1) to (x2, y2), in steps of pas
 // along the longer direction, through the strip pair 1 / 21 (a sprite without
 // a background box), pausing attente seconds at each step; it stays at the end.

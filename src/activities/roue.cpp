@@ -19,14 +19,19 @@
 
 namespace {
 constexpr Couleur turquoise = 0xC0C000; // RGB(0, 192, 192), the card
-constexpr int yroue = 1216;             // the wheel's centre
+// Every wheel stands on one ruler, whose zero is under its centre: the
+// ruler's top edge and zero stay where they are from one wheel to the next
+// (the zero is where the largest wheel's centre is when its left edge is at 120).
+constexpr int hautregle = 1772, zeroregle = 660;
 
 // The item's wheel (k: diameter in fifteenths of a centimetre), clip or segment.
 struct Roue {
     int k = 0;
     int rayon() const { return 15 * k; }
-    int centre() const { return rayon() + 120; }
-    int haut() const { return yroue - rayon(); }
+    int centre() const { return zeroregle; }
+    int gauche() const { return zeroregle - rayon(); }
+    int y() const { return hautregle - 16 - rayon(); } // the centre's
+    int haut() const { return y() - rayon(); }
     int cote() const { return 2 * rayon() + 15; }
     int dixiemes() const { return circonferencedixiemes(k); }
 } roue;
@@ -44,6 +49,7 @@ void dessinerroue(Surface& f, int cx, double debut) {
     const double e = echellemesure();
     const int r = roue.rayon();
     f.remplissage(rouge, true);
+    const int yroue = roue.y();
     f.cercle(cx * e, yroue * e, r * e, qbcouleur(8));
     f.remplissage(rouge, false);
     for (int n = 0; n < 12; ++n) {
@@ -90,20 +96,20 @@ void miseenplaceroue(Surface& f) {
     }
     // Two pictures of the wheel, the spokes 15 degrees apart: the first is
     // kept and wiped off, the second stays on the screen.
-    const int x = pixelsmesure(f, 120), y = pixelsmesure(f, roue.haut());
+    const int x = pixelsmesure(f, roue.gauche()), y = pixelsmesure(f, roue.haut());
     const int c = pixelsmesure(f, cote);
     dessinerroue(f, roue.centre(), 15);
     if (Dessin* d = image2(0)) d->copierbloc(0, 0, c, c, f, x, y, Raster::copie);
-    f.boitepleine(120 * e, roue.haut() * e, (120 + cote) * e, (roue.haut() + cote) * e,
-                  j.fondfeuille);
+    f.boitepleine(roue.gauche() * e, roue.haut() * e, (roue.gauche() + cote) * e,
+                  (roue.haut() + cote) * e, j.fondfeuille);
     dessinerroue(f, roue.centre(), 0);
     if (Dessin* d = image2(1)) d->copierbloc(0, 0, c, c, f, x, y, Raster::copie);
-    reglemillimetres(roue.haut() + cote + 1, roue.centre());
+    reglemillimetres(hautregle, zeroregle);
     j.reponseattendue = " " + dixiemes(roue.dixiemes());
     f.encre(noir);
     ecrire(f, 120, 50, "Le diamètre de la roue mesure " + diametre(roue.k) + " cm.");
     ecrire(f, 120, f.y / e, "La roue va faire un tour sur elle-même.");
-    marque(f, roue.centre(), yroue + roue.rayon() - 105);
+    marque(f, roue.centre(), roue.y() + roue.rayon() - 105);
     etat.typeactivite = 5;
     montrercontinuer();
 }
@@ -213,8 +219,15 @@ void conclusion(Surface& f, Problememesure p) {
 void trombonesmiseenplace(Surface& f) {
     Joueur& j = joueur();
     const double e = echellemesure();
+    // An item after another of this lesson (a count is remembered) says when
+    // its clips are not the size the pupil just counted with.
+    const int avant = valeurretenue() != 0 ? trombones.largeur : 0;
     trombones = tirertrombones(valeurretenue(), valeuravantderniere(), hasardmesure);
     retenir(trombones.n);
+    if (const std::string t = phrasetrombones(avant, trombones.largeur); !t.empty()) {
+        f.encre(rouge);
+        ecrire(f, 120, 500, t);
+    }
     f.encre(noir);
     ecrire(f, 120, 1000, "Combien de trombones comme", false);
     const double xtrombone = f.x / e + 75;
@@ -302,7 +315,7 @@ void pasroue(Surface& f, int i) {
     Joueur& j = joueur();
     const double e = echellemesure();
     const int r = roue.rayon(), cote = roue.cote();
-    const double gauche = 120 + roue.dixiemes() * 45.0 * i / 12;
+    const double gauche = roue.gauche() + roue.dixiemes() * 45.0 * i / 12;
     // From one pixel above the wheel's top, where its outline reaches.
     f.boitepleine(0, (roue.haut() - 15) * e, 4500 * e, (roue.haut() + cote - 15) * e,
                   j.fondfeuille);
@@ -313,7 +326,7 @@ void pasroue(Surface& f, int i) {
     }
     const double a = ((i % 2 ? i * 30 + 15 : i * 30) - 90) * std::numbers::pi / 180;
     const double distance = r - 105;
-    marque(f, gauche + r - distance * std::cos(a), yroue - distance * std::sin(a));
+    marque(f, gauche + r - distance * std::cos(a), roue.y() - distance * std::sin(a));
 }
 
 bool problemeroue(Problememesure p) {
@@ -324,14 +337,17 @@ void reglemillimetres(int y, int x0) {
     Surface* f = joueur().feuille;
     if (!f) return;
     const double e = echellemesure();
-    f->boitepleine((x0 - 225) * e, y * e, 4500 * e, (y + 500) * e, bleufonce);
+    const std::vector<Graduation> traits = graduations(x0, 4275);
+    f->boitepleine((x0 - 225) * e, y * e, (traits.back().x + 225) * e, (y + 500) * e, bleufonce);
     f->encre(blanc);
-    for (int n = 0; x0 + 45 * n <= 4275; ++n) {
-        const int x = x0 + 45 * n;
-        const int bas = n % 10 == 0 ? 160 : n % 5 == 0 ? 110 : 80;
-        f->ligne(x * e, y * e, x * e, (y + bas) * e, blanc);
-        if (n % 10 == 0)
-            ecrire(*f, x - 45, y + 130, std::string(1, static_cast<char>('0' + n / 10)), false);
+    for (const Graduation& g : traits) {
+        f->ligne(g.x * e, y * e, g.x * e, (y + g.longueur) * e, blanc);
+        if (g.centimetres < 0) continue;
+        // The number centred under its tick.
+        const std::string n = std::to_string(g.centimetres);
+        f->x = g.x * e - f->largeurtexte(n) / 2;
+        f->y = (y + 170) * e;
+        f->imprimer(n);
     }
     f->encre(noir);
 }

@@ -82,8 +82,18 @@ void agrandir(Surface& s, const Cellules& cellules, int cote) {
     }
 }
 
-// The stack of a normalised description drawn on the player; the number of cubes.
-int dessinerpile(const std::string& description) {
+// The dots of a die on the cube just drawn at pixel (x, y), cote pixels wide.
+void dessinerpoints(Surface& f, const CubeVolume& c, int x, int y, int cote) {
+    const double t = f.twips(), k = static_cast<double>(cote) / cotesource;
+    f.remplissage(noir, true);
+    for (const auto& p : pointsde(facede(c)))
+        f.cercle((x + p[0] * k) * t, (y + p[1] * k) * t, rayonpointde * k * t, noir);
+    f.remplissage(noir, false);
+}
+
+// The stack of a normalised description drawn on the player, as dice when
+// des; the number of cubes.
+int dessinerpile(const std::string& description, bool des) {
     Joueur& j = joueur();
     const std::vector<CubeVolume> cubes = cubesvolume(description);
     Feuille4* ecran = j.ecran;
@@ -111,6 +121,8 @@ int dessinerpile(const std::string& description) {
             const int y = static_cast<int>(std::lround(c.y * 15 * e / t));
             f->copierbloc(x, y, cote, cote, blanche, 0, 0, Raster::et);
             f->copierbloc(x, y, cote, cote, noire, 0, 0, Raster::ou_exclusif);
+            // The cubes in front, drawn after, hide the dots they cover.
+            if (des) dessinerpoints(*f, c, x, y, cote);
         }
     }
     // The strips go back to what the text procedures expect of them.
@@ -151,10 +163,10 @@ void activitevolume() {
     d = normaliservolume(d);
     couche = 0;
     methodedonnee = false;
-    const int n = dessinerpile(d);
+    const UniteVolume u = unitevolume(etat.reponses[item]);
+    const int n = dessinerpile(d, u.trouvee && unitedes(u.texte));
     etat.etatactivite = 7;
     j.reponseattendue = std::to_string(n);
-    const UniteVolume u = unitevolume(etat.reponses[item]);
     if (u.trouvee) j.unite = u.texte;
 }
 

@@ -91,3 +91,34 @@ AideVolume aidevolume(std::string_view normalisee, int couche, std::string_view 
     a.texte2 = a.texte1;
     return a;
 }
+
+bool unitedes(const std::string& unite) {
+    const std::string u = sansblancs(unite);
+    return u == cp1252("dés") || u == cp1252("dé");
+}
+
+int facede(const CubeVolume& c) {
+    // 2 to 5: the top shows 1, so the front is never 1 nor its opposite 6.
+    return (c.c + 2 * c.r + 3 * c.h) % 4 + 2;
+}
+
+std::vector<std::array<double, 2>> pointsde(int face) {
+    // The front face's centre and the offsets of its corners' and sides' dots.
+    constexpr double cx = 16, cy = 29, dx = 8, dy = 9;
+    std::vector<std::array<double, 2>> p;
+    if (face % 2 == 1) p.push_back({cx, cy});
+    if (face >= 2) {
+        p.push_back({cx - dx, cy + dy});
+        p.push_back({cx + dx, cy - dy});
+    }
+    if (face >= 4) {
+        p.push_back({cx - dx, cy - dy});
+        p.push_back({cx + dx, cy + dy});
+    }
+    if (face == 6) {
+        p.push_back({cx - dx, cy});
+        p.push_back({cx + dx, cy});
+    }
+    p.push_back({24, 6}); // the top face's one dot
+    return p;
+}

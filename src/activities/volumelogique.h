@@ -6,6 +6,7 @@
 // c + 5 r + 25 h, column c 0 (left) to 4, row r 0 (back) to 4 (front), layer h
 // 0 (bottom) to 4 (top). A cell holds a cube when its character is not "0".
 // Texts are Windows-1252.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,18 @@ struct UniteVolume {
     std::string texte;
 };
 UniteVolume unitevolume(std::string_view lignereponse);
+
+// A stack whose unit is dice ("dés", "dé") is drawn as dice: the cube with
+// the dots of a face on its front and one dot on its top. The face a cube
+// shows in front (2 to 5, as a die whose top is 1) changes from one cube to
+// the next; pointsde(1 to 6) gives the dots' centres of a front face and of
+// the top, in
+// the cube picture's pixels (48 x 48, front face x 1 to 31, y 12 to 46; top
+// face y 1 to 10), each a disc of radius rayonpointde.
+bool unitedes(const std::string& unite);
+inline constexpr double rayonpointde = 2.5;
+int facede(const CubeVolume& c);
+std::vector<std::array<double, 2>> pointsde(int face);
 
 // One request for help. couche is the layer counter before the request (0 to
 // 5); the result gives the counter after it.

@@ -46,7 +46,8 @@ LigneAnalysee analyserligne(const std::string& ligne, bool& ouvert) {
             c = signedivise;
         else
             for (int k = 1; k < 8; ++k)
-                if (c == cles[k]) {
+                // The exponents are the font's own, in the line's ink.
+                if (c == cles[k] && c != signecarre && c != signecube) {
                     c = caracteretenant;
                     present[k] = true;
                 }
@@ -270,4 +271,24 @@ std::string supprimer(const std::string& rangee, int p, int longueurmax) {
 
 std::string debutrangee(const std::string& r) {
     return r.substr(0, static_cast<size_t>(longueurrangee(r)));
+}
+
+std::vector<GroupeChiffres> groupeschiffres(const std::string& montre) {
+    std::vector<GroupeChiffres> r;
+    auto chiffre = [&](size_t k) {
+        return k < montre.size() && montre[k] >= '0' && montre[k] <= '9';
+    };
+    for (size_t k = 0; k < montre.size();) {
+        if (!chiffre(k)) {
+            ++k;
+            continue;
+        }
+        size_t fin = k + 1;
+        // A decimal comma or point belongs to the number when a digit follows it.
+        while (chiffre(fin) || ((montre[fin] == ',' || montre[fin] == '.') && chiffre(fin + 1)))
+            ++fin;
+        if (fin - k > 1) r.push_back({static_cast<int>(k), static_cast<int>(fin - k)});
+        k = fin;
+    }
+    return r;
 }

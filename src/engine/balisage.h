@@ -79,3 +79,11 @@ int position(const std::string& s, char c, int debut = 1);
 std::string droitesansblancs(const std::string& s);
 // The row's text before its first "?".
 std::string debutrangee(const std::string& rangee);
+
+// The numbers of a shown text written in cells (two digits or more, with a
+// decimal comma or point between digits), printed as one word so that they
+// read as numbers and not as separate digits: 0-based start and length.
+struct GroupeChiffres {
+    int debut, longueur;
+};
+std::vector<GroupeChiffres> groupeschiffres(const std::string& montre);

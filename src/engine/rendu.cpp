@@ -190,7 +190,21 @@ void imptexte(int n) {
     s->encre(c == 97 ? blanc : bande(c) ? encrecible(c) : j.couleurtexte);
     s->textetransparent(true);
     if (cases) {
+        // A number stands as one word centred on its cells; every other
+        // character alone in the middle of its cell.
+        std::vector<GroupeChiffres> nombres = groupeschiffres(m);
+        auto nombre = nombres.begin();
         for (size_t k = 0; k < m.size(); ++k) {
+            if (nombre != nombres.end() && static_cast<int>(k) == nombre->debut) {
+                const std::string t = m.substr(k, static_cast<size_t>(nombre->longueur));
+                s->x = (X + static_cast<double>(k) * 150) * e +
+                       (150 * e * nombre->longueur - s->largeurtexte(t)) / 2;
+                s->y = Y * e;
+                s->imprimer(t);
+                k += static_cast<size_t>(nombre->longueur) - 1;
+                ++nombre;
+                continue;
+            }
             if (m[k] == caracteretenant || m[k] == ' ') continue;
             std::string t(1, m[k]);
             s->x = (X + static_cast<double>(k) * 150) * e + (150 * e - s->largeurtexte(t)) / 2;

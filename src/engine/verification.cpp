@@ -137,10 +137,18 @@ void illisible(const std::string& raison, const std::string& haut, const std::st
     curseur();
 }
 
+// A guided measuring item whose answer is found or shown: its drawing may
+// now show it (a side marked "? m" gets its measure).
+void reponseconnue() {
+    const int16_t code = joueur().codelecon;
+    if (code > 300 && code <= 700) mesurer(3);
+}
+
 // "La réponse est donc : ..." under the answer line, then "Continuer".
 void montrerreponse() {
     Joueur& j = joueur();
     const double e = ech();
+    reponseconnue();
     // The pad's buttons do nothing any more: they go.
     boutons(false, false, false);
     j.ligneysauvee = etat.ligney;
@@ -172,6 +180,7 @@ void montrerreponse() {
 
 void juste() {
     Joueur& j = joueur();
+    reponseconnue();
     if (j.pointsmax < 1) j.pointsmax = 25;
     notersresultat();
     points();

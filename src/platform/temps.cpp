@@ -10,7 +10,8 @@
 
 namespace {
 bool instantanees = false;
-}
+std::function<void()> temoin;
+} // namespace
 
 double secondesdujour() {
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
@@ -67,6 +68,7 @@ int pausesouvertes = 0;
 
 void pause(double secondes) {
     ++pausesouvertes;
+    if (temoin) temoin();
     if (instantanees || secondes <= 0) {
         QEventLoop().processEvents();
     } else {
@@ -83,4 +85,8 @@ bool pauseencours() {
 
 void pausesinstantanees(bool oui) {
     instantanees = oui;
+}
+
+void temoinpause(std::function<void()> f) {
+    temoin = std::move(f);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Time of day, today's date and the player's pause.
+#include <functional>
 #include <string>
 
 // Seconds since midnight, with fractions.
@@ -21,3 +22,6 @@ void pause(double secondes);
 bool pauseencours();
 // Test hook: pauses return at once (events already queued still run).
 void pausesinstantanees(bool oui);
+// Test hook: called at the start of every pause, to look at what an animation
+// shows between its frames; an empty function ends it.
+void temoinpause(std::function<void()> f);

@@ -347,6 +347,36 @@ TEST_P(Grille4, LePointDUnRectangleDeplaceJusquAuxConditions) {
     EXPECT_EQ(etat.itemcourant, 2);
 }
 
+// The point the arrows move stands on a yellow disc, its letter on yellow; a
+// point moved onto another leaves both letters seen, side by side.
+TEST_P(Grille4, LePointChoisiSurFondJauneEtDeuxPointsConfondusGardentLeursLettres) {
+    Feuille4& f = ouvrir(rectangle);
+    Joueur& j = joueur();
+    auto jaunes = [&](int p) {
+        return compter(f, xn(p) - 160, yn(p) - 160, xn(p) + 160, yn(p) + 160, jaune);
+    };
+    for (int p : {32, 39, 66, 72})
+        EXPECT_EQ(jaunes(p), 0) << p;
+    taper(f, "c");
+    ASSERT_EQ(j.elementclignotant, 3);
+    EXPECT_GT(jaunes(66), 20);
+    for (int p : {32, 39, 72})
+        EXPECT_EQ(jaunes(p), 0) << p;
+    // C down once and left four times: onto D.
+    touche(f, Qt::Key_Down);
+    for (int k = 0; k < 4; ++k)
+        touche(f, Qt::Key_Left);
+    ASSERT_EQ(j.positions[3], 72);
+    EXPECT_EQ(jaunes(66), 0) << "the disc follows the point";
+    EXPECT_GT(jaunes(72), 20);
+    // Both letters under the node, C's first on its yellow ground, D's after it.
+    f.fenetre.police(Police{"Arial", 10 * e, true, false});
+    const double l = f.fenetre.largeurtexte("W") / e, h = f.fenetre.hauteurtexte("A") / e;
+    const double x = xn(72) - 70, y = yn(72) + 50;
+    EXPECT_GT(compter(f, x, y, x + l, y + h, rouge), 3);
+    EXPECT_GT(compter(f, x + l + 20, y, x + 2 * l + 20, y + h, rouge), 3) << "D beside C";
+}
+
 TEST_P(Grille4, UnControleManqueGuideEtContinuerFaitChoisirUnAutrePoint) {
     Feuille4& f = ouvrir(rectangle);
     Joueur& j = joueur();

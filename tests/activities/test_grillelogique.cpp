@@ -567,3 +567,31 @@ TEST(GrilleCarres, LesUnites) {
 }
 
 } // namespace
+
+// Letters of a figure never hide one another: one wanted where another is
+// already written goes right of it; the others stay where they were wanted.
+TEST(GrilleLogique, LesLettresDesPointsNeSeCachentPas) {
+    struct Cas {
+        const char* quoi;
+        std::vector<std::array<int, 2>> voulues, places;
+    };
+    const std::vector<Cas> cas = {
+        {"quatre points distincts",
+         {{5600, 730}, {6620, 730}, {6620, 2370}, {5600, 2370}},
+         {{5600, 730}, {6620, 730}, {6620, 2370}, {5600, 2370}}},
+        {"deux points sur un nœud",
+         {{5600, 730}, {6620, 730}, {5600, 730}},
+         {{5600, 730}, {6620, 730}, {5770, 730}}},
+        {"trois points sur un nœud",
+         {{5600, 730}, {5600, 730}, {5600, 730}},
+         {{5600, 730}, {5770, 730}, {5940, 730}}},
+        {"une lettre sous un nœud, l'autre au-dessus du nœud d'en dessous",
+         {{5600, 1380}, {5600, 1390}},
+         {{5600, 1380}, {5770, 1390}}},
+        {"la place libérée à droite est prise: encore à droite",
+         {{5600, 730}, {5770, 730}, {5600, 730}},
+         {{5600, 730}, {5770, 730}, {5940, 730}}},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(placeslettres(c.voulues, 150, 230), c.places) << c.quoi;
+}

@@ -14,6 +14,7 @@
 #include "engine/lecons.h"
 #include "mesurer4.h"
 #include "platform/fichiers.h"
+#include "platform/temps.h"
 #include "platform/texte.h"
 
 #include <QApplication>
@@ -83,6 +84,53 @@ TEST_P(Mesurer4, UnePiscineOuRouleUnBallonRepondueJuste) {
     EXPECT_EQ(j.angleprecedent, l);
 }
 
+// While the ball rolls round the pool, the side labels it passes stay
+// written over it: every pixel of their letters stays black at every frame.
+TEST_P(Mesurer4, LeBallonQuiRouleLaisseLesMesuresLisibles) {
+    struct Boite {
+        int x, y;
+    };
+    std::vector<std::vector<std::pair<int, int>>> lettres; // black pixels of each label
+    int images = 0, cachees = 0;
+    temoinpause([&] {
+        Joueur& j = joueur();
+        if (!j.feuille || j.codelecon != 302) return;
+        const std::vector<int> c = nombres(j.operationsetapes[1]);
+        if (c.size() != 4) return;
+        const int w = c[0], l = c[1];
+        const int gauche = 2400 - 180 * w, haut = 2560 - 160 * l;
+        const Boite boites[] = {{gauche - 420, 2400},
+                                {gauche + 360 * w + 50, 2400},
+                                {2175, haut - 256},
+                                {2175, haut + 320 * l}};
+        Surface& f = *j.feuille;
+        const double t = f.twips();
+        auto p = [&](double d) { return static_cast<int>(std::lround(d * e / t)); };
+        if (lettres.empty()) {
+            // The first pause comes before the ball's first frame.
+            for (const Boite& b : boites) {
+                lettres.emplace_back();
+                for (int y = p(b.y); y < p(b.y + 250); ++y)
+                    for (int x = p(b.x); x < p(b.x + 450); ++x)
+                        if (f.pixel(x, y) == noir) lettres.back().emplace_back(x, y);
+            }
+            return;
+        }
+        ++images;
+        for (const auto& l : lettres)
+            for (const auto& [x, y] : l)
+                cachees += f.pixel(x, y) != noir;
+    });
+    ouvrir(175);
+    temoinpause({});
+    EXPECT_EQ(joueur().codelecon, 302);
+    ASSERT_EQ(lettres.size(), 4u);
+    for (const auto& l : lettres)
+        EXPECT_GT(l.size(), 10u);
+    EXPECT_GT(images, 50);
+    EXPECT_EQ(cachees, 0);
+}
+
 TEST_P(Mesurer4, LaDefinitionDuPerimetreAttendContinuer) {
     Feuille4& f = ouvrir(176);
     Joueur& j = joueur();
@@ -139,6 +187,9 @@ TEST_P(Mesurer4, LeJardinRectangleFaitGlisserSesEtiquettes) {
     EXPECT_NE(w, l);
     const int gauche = 2325 - 180 * w, haut = 2560 - 160 * l;
     const int droite = gauche + 360 * w, bas = haut + 320 * l;
+    // Brown soil in a black edge, not a black hole: black only on its edge.
+    EXPECT_GT(compter(f, gauche + 15, haut + 15, gauche + 150, haut + 150, 0x3C6996), 20);
+    EXPECT_EQ(compter(f, gauche + 30, haut + 30, droite - 30, bas - 30, noir), 0);
     // Before the slides nothing stands at the right side or below.
     EXPECT_EQ(compter(f, droite + 90, 2400, droite + 540, 2700, rouge), 0);
     EXPECT_EQ(compter(f, 2100, bas + 64, 2550, bas + 364, rouge), 0);
@@ -187,10 +238,62 @@ TEST_P(Mesurer4, LaLargeurDuJardinFaussepuisSesTroisEtapes) {
     EXPECT_EQ(j.etape, 99);
     EXPECT_EQ(j.resultatetape, std::to_string(l));
     const int16_t avant = j.pointsitem;
+    // The unknown side and its copy on the right still say "? m".
+    // (The garden is drawn at its first sizes: its edges are found on the screen.)
+    int gauche = -1, droite = -1;
+    for (int x = 0; x < 4800; x += 5)
+        if (compter(f, x, 2300, x + 5, 2320, 0x3C6996) > 0) {
+            if (gauche < 0) gauche = x;
+            droite = x;
+        }
+    ASSERT_GT(gauche, 600);
+    const int wdessin = static_cast<int>(std::lround((droite - gauche) / 360.0));
+    const int xg = premierecolonne(Jardin{.w = wdessin}) - 500;
+    droite = gauche + 360 * wdessin + 90;
+    // Red ink, pure or blended into the grey at the letters' edges.
+    auto rougeatre = [](Couleur c) {
+        return static_cast<int>(c & 0xFF) - static_cast<int>((c >> 8) & 0xFF) > 60;
+    };
+    // Pixels of a label's box (480 x 250 from (x, 2400)) inked where the same
+    // box from (xg, 6300) is not, or the reverse, at the best of a few pixels'
+    // shift (the copy's place is known only to the garden's edge found).
+    auto ecarts = [&](int x) {
+        int meilleur = 1 << 30;
+        for (int decale = -8; decale <= 8; ++decale) {
+            int n = 0;
+            for (int dy = 0; dy < px(f, 250); ++dy)
+                for (int dx = 0; dx < px(f, 480); ++dx)
+                    n += rougeatre(f.fenetre.pixel(px(f, x) + decale + dx, px(f, 2400) + dy)) !=
+                         rougeatre(f.fenetre.pixel(px(f, xg) + dx, px(f, 6300) + dy));
+            meilleur = std::min(meilleur, n);
+        }
+        return meilleur;
+    };
+    auto reference = [&](const std::string& texte) {
+        f.fenetre.boitepleine(0, 6300 * e, 4000 * e, 6600 * e, grisclair);
+        f.fenetre.encre(rouge);
+        f.fenetre.x = xg * e;
+        f.fenetre.y = 6300 * e;
+        f.fenetre.imprimer(texte);
+    };
+    // Each label reads as the text it is closer to, by far (marge times).
+    auto lit = [&](int x, const std::string& texte, const std::string& autre, int marge = 3) {
+        reference(texte);
+        const int proche = ecarts(x);
+        reference(autre);
+        const int loin = ecarts(x);
+        EXPECT_LT(marge * proche, loin) << x << ": " << texte << " rather than " << autre;
+    };
+    const std::string question = "? m", mesure = std::to_string(l) + " m";
+    lit(xg, question, mesure);
+    EXPECT_GT(compter(f, droite, 2400, droite + 650, 2650, rouge), 10) << "the slid copy";
     taper(f, std::to_string(2 * l) + "/2\r");
     EXPECT_EQ(j.etape, -99);
     EXPECT_EQ(etat.progression, avant);
     EXPECT_TRUE(f.Commande1.visible());
+    // Found, the width is written in place of both "? m".
+    lit(xg, mesure, question);
+    lit(droite, mesure, question, 1); // found only to a few pixels
 }
 
 INSTANTIATE_TEST_SUITE_P(Echelles, Mesurer4, ::testing::Values(1.0, 2.5));

@@ -22,8 +22,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr Couleur turquoise = 0xC0C000;
@@ -32,6 +34,12 @@ struct Roue4 : Mesurer4 {
     // The first pixel from the left of a row that is not the screen's grey.
     int premier(Feuille4& f, double y) const {
         for (int x = 0; x < px(f, 4500); ++x)
+            if (f.fenetre.pixel(x, px(f, y)) != grisclair) return x;
+        return -1;
+    }
+    // The last such pixel left of 4500.
+    int dernier(Feuille4& f, double y) const {
+        for (int x = px(f, 4500) - 1; x >= 0; --x)
             if (f.fenetre.pixel(x, px(f, y)) != grisclair) return x;
         return -1;
     }
@@ -46,12 +54,16 @@ TEST_P(Roue4, LaRoueFaitUnTourEtAvanceDeSaCirconference) {
     EXPECT_EQ(j.reponseattendue, " " + dixiemes(c));
     EXPECT_TRUE(f.Commande1.visible());
     EXPECT_EQ(etat.typeactivite, 5);
-    // The wheel's left edge, on the row of its centre, before and after.
-    const int avant = premier(f, 1216);
-    EXPECT_NEAR(avant, px(f, 120), 1);
+    // The wheel's left edge, on the row of its centre, before and after: its
+    // centre starts over the ruler's zero at 660, its bottom on the ruler.
+    // (Its right edge, where the pictures keep all of its outline.)
+    const int y = 1756 - 15 * k, gauche = 660 - 15 * k;
+    EXPECT_NEAR(premier(f, y), px(f, gauche), 3);
+    const int avant = dernier(f, y);
+    EXPECT_NEAR(avant, px(f, 660 + 15 * k), 3);
     f.Commande1_clic();
-    const int apres = premier(f, 1216);
-    EXPECT_NEAR(apres - avant, px(f, 120 + 45.0 * c) - px(f, 120), 1)
+    const int apres = dernier(f, y);
+    EXPECT_NEAR(apres - avant, px(f, gauche + 45.0 * c) - px(f, gauche), 1)
         << "one circumference at 450 twips a centimetre";
     // The strips used for the two pictures are back to their size.
     EXPECT_DOUBLE_EQ(f.Bande1[11]->largeur(), 4500);
@@ -180,6 +192,79 @@ TEST_P(Roue4, LesTrombonesSurLeCarton) {
     EXPECT_EQ(etat.chaines[5], cp1252("placés sur le carton."));
     taper(f, std::to_string(n) + "\r");
     EXPECT_GT(etat.progression, 0);
+}
+
+// The ruler ends on a numbered centimetre: no ticks past the last number.
+TEST(Roue, LaRegleFinitSurUnCentimetreNumerote) {
+    struct Cas {
+        int x0, fin;
+        size_t traits;
+        int dernier;
+    };
+    for (const Cas& c : {Cas{660, 4275, 81, 8}, Cas{450, 4275, 81, 8}, Cas{120, 4275, 91, 9},
+                         Cas{660, 1100, 1, 0}}) {
+        const std::vector<Graduation> g = graduations(c.x0, c.fin);
+        ASSERT_EQ(g.size(), c.traits) << c.x0;
+        EXPECT_EQ(g.front().x, c.x0);
+        EXPECT_EQ(g.back().centimetres, c.dernier) << c.x0;
+        EXPECT_EQ(g.back().longueur, 160);
+        EXPECT_LE(g.back().x, c.fin);
+        for (size_t n = 0; n < g.size(); ++n) {
+            EXPECT_EQ(g[n].x, c.x0 + 45 * static_cast<int>(n));
+            EXPECT_EQ(g[n].longueur, n % 10 == 0 ? 160 : n % 5 == 0 ? 110 : 80);
+            EXPECT_EQ(g[n].centimetres, n % 10 == 0 ? static_cast<int>(n) / 10 : -1);
+        }
+    }
+}
+
+// From one wheel to the next the ruler stays put: its top edge at 1772 and
+// its zero at 660, under the centre of every wheel standing on it.
+TEST_P(Roue4, ChaqueRoueSurLaMemeRegle) {
+    std::vector<int> tailles;
+    for (unsigned graine : {3u, 4u, 5u, 6u, 7u, 8u}) {
+        Feuille4& f = ouvrir(182, graine);
+        const int k = joueur().angle;
+        tailles.push_back(k);
+        int haut = -1;
+        for (int y = 1000; y < 2500 && haut < 0; y += 5)
+            if (f.fenetre.pixel(px(f, 3020), px(f, y)) == bleufonce) haut = y; // between ticks
+        EXPECT_NEAR(haut, 1772, 10) << k;
+        // The zero's tick, white down from the edge, under the wheel's centre.
+        EXPECT_EQ(f.fenetre.pixel(px(f, 660), px(f, 1772 + 100)), blanc) << k;
+        EXPECT_NE(f.fenetre.pixel(px(f, 660), px(f, 1756 - 30)), grisclair) << k;
+        fermerecran("Feuille4");
+    }
+    std::sort(tailles.begin(), tailles.end());
+    EXPECT_GT(std::unique(tailles.begin(), tailles.end()) - tailles.begin(), 1);
+}
+
+// Clips of another size than the item before are said, in red above the
+// question; the first item and clips of the same size say nothing.
+TEST_P(Roue4, DesTrombonesDUneAutreTailleSontAnnonces) {
+    Feuille4& f = ouvrir(136);
+    Joueur& j = joueur();
+    int avant = 0, annonces = 0;
+    for (int item = 1; item <= 4 && etat.progression < 100; ++item) {
+        SCOPED_TRACE(item);
+        ASSERT_EQ(j.codelecon, 312);
+        int fin = 120;
+        while (fin < 4700 && f.fenetre.pixel(px(f, fin + 15), px(f, 1600)) == turquoise)
+            fin += 15;
+        const int largeur = (fin + 15 - 120) / j.angle;
+        const int rouges = compter(f, 120, 500, 4500, 800, rouge);
+        if (avant == 0 || std::abs(largeur - avant) < 30) {
+            EXPECT_EQ(rouges, 0) << largeur << " after " << avant;
+        } else {
+            EXPECT_GT(rouges, 50) << largeur << " after " << avant;
+            // On one line, clear of the thermometer's tube.
+            EXPECT_EQ(compter(f, 4650, 450, 4800, 800, rouge), 0);
+            ++annonces;
+        }
+        avant = largeur;
+        taper(f, std::to_string(j.angle) + "\r");
+        if (f.Commande1.visible()) f.Commande1_clic();
+    }
+    EXPECT_GT(annonces, 0);
 }
 
 TEST_P(Roue4, LeSegmentEnCentimetresPoseSurLaRegle) {

@@ -129,6 +129,26 @@ TEST_P(Volume4, SeulementLesCouleursDuFondEtDuCube) {
     EXPECT_EQ(vues, couleurscube);
 }
 
+// Dice are drawn with their dots; crates and cubes are plain cubes. The
+// front cube's face (c 0, r 1) holds black dots only when they are dice.
+TEST_P(Volume4, LesDesOntLeursPoints) {
+    for (const char* reponse : {"50]10 dés", "50]10 caisses"}) {
+        SCOPED_TRACE(reponse);
+        Feuille4& f = ouvrir("00000&10000", cp1252(reponse));
+        const double k = 15 * e / f.fenetre.twips();
+        const int x = static_cast<int>((410 - 14 + 32) * k), y = static_cast<int>((170 + 11) * k);
+        int points = 0;
+        for (int py = y + static_cast<int>(14 * k); py < y + static_cast<int>(44 * k); ++py)
+            for (int px = x + static_cast<int>(3 * k); px < x + static_cast<int>(29 * k); ++px)
+                points += f.fenetre.pixel(px, py) == noir;
+        if (std::string(reponse).find("caisses") != std::string::npos)
+            EXPECT_EQ(points, 0);
+        else
+            EXPECT_GT(points, static_cast<int>(3 * 9 * k * k));
+        fermerecran("Feuille4");
+    }
+}
+
 TEST_P(Volume4, LesCubesDuFondCachesParCeuxDeDevant) {
     Feuille4& f = ouvrir("1", "50]10");
     const QRect z = zone(f);

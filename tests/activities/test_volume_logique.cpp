@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 std::string couches(std::initializer_list<std::string> l) {
     std::string s;
@@ -141,3 +143,33 @@ TEST(VolumeLogique, AideQuiNommeCeQuOnCompteEtNeDonnePasLaReponse) {
     }
 }
 } // namespace
+
+// Dice: the unit names them; the front shows 2 to 5 dots, inside the front
+// face, and the top one; faces change from a cube to its neighbours.
+TEST(VolumeLogique, DesAvecLesPointsDeLeursFaces) {
+    for (const char* u : {"dés", " dés ", "dé"})
+        EXPECT_TRUE(unitedes(cp1252(u))) << u;
+    for (const char* u : {"cubes", "caisses", "cm³", "", "desserts"})
+        EXPECT_FALSE(unitedes(cp1252(u))) << u;
+    for (int face = 1; face <= 6; ++face) {
+        const auto p = pointsde(face);
+        ASSERT_EQ(p.size(), static_cast<size_t>(face) + 1) << face;
+        for (size_t i = 0; i + 1 < p.size(); ++i) {
+            EXPECT_GE(p[i][0] - rayonpointde, 1) << face;
+            EXPECT_LE(p[i][0] + rayonpointde, 31) << face;
+            EXPECT_GE(p[i][1] - rayonpointde, 12) << face;
+            EXPECT_LE(p[i][1] + rayonpointde, 46) << face;
+        }
+        EXPECT_LT(p.back()[1] + rayonpointde, 11) << "on the top face";
+    }
+    std::set<int> faces;
+    for (const CubeVolume& c : cubesvolume(normaliservolume("11111&11111"))) {
+        EXPECT_GE(facede(c), 2);
+        EXPECT_LE(facede(c), 5);
+        faces.insert(facede(c));
+        CubeVolume voisin = c;
+        ++voisin.c;
+        EXPECT_NE(facede(voisin), facede(c));
+    }
+    EXPECT_EQ(faces.size(), 4u);
+}

@@ -153,6 +153,15 @@ TEST_F(Contenu, TheCheckCatchesEachKindOfFault) {
          "n'est pas ce que donne"},
         {"réponse décimale juste mais lue autrement",
          [&](auto& c) { item(c, 1).reponse = "P = 28,1 cm"; }, "n'est pas ce que donne"},
+        {"longueur de galon notée comme un périmètre",
+         [&](auto& c) { item(c, 1).enonce[2] = cp1252("Quelle longueur de galon faut-il ?"); },
+         "« P = » à une question sur une longueur"},
+        {"distance parcourue notée comme un périmètre",
+         [&](auto& c) {
+             item(c, 2).enonce[2] =
+                 cp1252("Une fourmi en fait le tour. Quelle distance parcourt-elle ?");
+         },
+         "« P = » à une question sur une longueur"},
         {"opération impossible", [&](auto& c) { item(c, 2).operations[1] = "7/0"; },
          "ne se calcule pas"},
         {"parenthèse manquante", [&](auto& c) { item(c, 0).operations[1] = "(7*4"; },
@@ -420,6 +429,22 @@ TEST_F(Contenu, TheActivityItemsAreCheckedInTheFormsTheActivitiesRead) {
         {"rangée de carrés à cheval sur deux lignes",
          [](auto& it) { it[2].demarches[1] = "/23/26/238/41"; }, "impossible"},
         {"unité inconnue", [](auto& it) { it[2].operations[1] = "5"; }, "code d'unité"},
+        {"carreaux comptés en carrés-unités",
+         [](auto& it) {
+             it[2].enonce[1] = "Combien de carreaux faut-il ?";
+             it[2].operations[1] = "2";
+         },
+         "compte des carreaux"},
+        {"carreaux d'une figure à points comptés en carrés-unités",
+         [](auto& it) {
+             for (auto& d : it[1].demarches)
+                 d.clear();
+             it[1].enonce[1] = "Combien de carreaux y a-t-il dans cette figure ?";
+             it[1].reponse = "50]06";
+             it[1].demarches[1] = "/23/27/57/53";
+             it[1].operations = {"", "5", "12"};
+         },
+         "compte des carreaux"},
         {"cube qui flotte",
          [](auto& it) { it[3].demarches[1] = "11000" + std::string(20, '0') + "&00100"; },
          "flotte"},

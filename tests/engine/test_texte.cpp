@@ -27,7 +27,8 @@ TEST(Balisage, SignesEtCrochetsDansLeTexteMontre) {
         {"8/2", "8÷2", 0},
         {"[Résous] le problème.", "Résous  le problème.", 1},
         {"Le {AB} vaut", "Le  AB  vaut", 1},
-        {"Aire = 12 cm²", "Aire = 12 cm¯", 0},
+        {"Aire = 12 cm²", "Aire = 12 cm²", 0},
+        {"V = 2*ã cm³", "V = 2×¯ cm³", 0},
         {"þ16 = 4", "¯16 = 4", 1},
         {"un { sans fin", "un   sans fin", 0},
     };
@@ -184,16 +185,67 @@ struct Rendu : ::testing::TestWithParam<double> {
     }
 };
 
-TEST_P(Rendu, CarreRougeEnHautDeSaCaseEtTenantEfface) {
-    ecrire(cp1252("Aire = 12 cm²"));
-    const double debut = 120 + f->largeurtexte("Aire = 12 cm") / e;
-    // The red 2 stands between 15 and 135 below the line top; nothing black
-    // (the placeholder) is left in its cell.
-    EXPECT_GT(compter(debut, 515, debut + 120, 635, rouge), 5);
-    EXPECT_EQ(compter(debut, 500, debut + 110, 700, noir), 0);
-    EXPECT_EQ(compter(debut, 650, debut + 120, 700, rouge), 0);
-    // The rest prints in the ink.
-    EXPECT_GT(compter(120, 500, debut, 700, noir), 50);
+// The exponents of cm² and cm³ are the font's own, in the line's ink, as a
+// pupil reads them in a book: the line prints exactly as the font prints it.
+TEST_P(Rendu, ExposantsDansLEncreEtLaPoliceDeLaLigne) {
+    for (const char* texte : {"Aire = 12 cm²", "V = 8 cm³"}) {
+        SCOPED_TRACE(texte);
+        f->effacer();
+        ecrire(cp1252(texte));
+        const double fin = 120 + f->largeurtexte(cp1252(texte)) / e;
+        const double debut =
+            120 + f->largeurtexte(cp1252(texte).substr(0, cp1252(texte).size() - 1)) / e;
+        EXPECT_EQ(compter(120, 450, fin + 200, 800, rouge), 0);
+        // The exponent stands in the upper part of its place.
+        auto encre = [&](double y1, double y2) {
+            return (px(fin + 15) - px(debut)) * (px(y2) - px(y1)) -
+                   compter(debut, y1, fin + 15, y2, grisclair);
+        };
+        EXPECT_GT(encre(500, 620), 3);
+        EXPECT_EQ(encre(650, 720), 0);
+        const int imptexte = compter(120, 450, fin + 200, 800, noir);
+        f->effacer();
+        f->encre(noir);
+        f->x = 120 * e;
+        f->y = 500 * e;
+        f->imprimer(cp1252(texte));
+        EXPECT_EQ(compter(120, 450, fin + 200, 800, noir), imptexte);
+    }
+}
+
+// A number typed or shown in the cells of an expression reads as one number,
+// centred on its cells: « 18 » and « 1,5 », not « 1 8 » and « 1 , 5 ».
+TEST_P(Rendu, NombreEnCasesDUnSeulTenant) {
+    auto encre = [&](double x1, double x2) {
+        int premiere = -1, derniere = -1;
+        for (int x = px(x1); x < px(x2); ++x)
+            for (int y = px(500); y < px(770); ++y)
+                if (f->pixel(x, y) == noir) {
+                    if (premiere < 0) premiere = x;
+                    derniere = x;
+                    break;
+                }
+        return std::pair{premiere, derniere};
+    };
+    for (const char* nombre : {"18", "1,5", "2.75", "120"}) {
+        SCOPED_TRACE(nombre);
+        const double n = std::string(nombre).size();
+        f->effacer();
+        f->encre(noir);
+        f->x = 120 * e;
+        f->y = 500 * e;
+        f->imprimer(nombre);
+        const auto [a, b] = encre(0, 1500);
+        f->effacer();
+        joueur().modecases = true;
+        ecrire(std::string(nombre) + " =", 3000);
+        joueur().modecases = false;
+        const auto [c, d] = encre(3000, 3000 + n * 150);
+        EXPECT_NEAR(d - c, b - a, 1) << "as wide as the font writes it";
+        EXPECT_NEAR((c + d) / 2.0, px(3000 + n * 75), 2) << "centred on its cells";
+        // The "=" keeps its own cell.
+        EXPECT_GT(compter(3000 + n * 150 + 150, 500, 3000 + n * 150 + 300, 770, noir), 0);
+    }
 }
 
 TEST_P(Rendu, SoulignementRougeDUneLigneALaSuivante) {

@@ -4,8 +4,12 @@
 // stacks are checked in grilles.cpp.
 #include "interne.h"
 
+#include "activities/grillelogique.h"
 #include "core/etat.h"
+#include "engine/correction.h"
 #include "engine/evaluateur.h"
+#include "engine/lecons.h"
+#include "platform/texte.h"
 
 #include <algorithm>
 #include <cctype>
@@ -158,6 +162,49 @@ void verifierniveau(const ItemLecon& it, int niveau, const std::string& ou,
                          "hors des classes de Quadrivel");
 }
 
+// The question as a pupil reads it: the statement's last sentence that ends
+// with "?" (Windows-1252, lower case).
+std::string question(const ItemLecon& it) {
+    std::string t;
+    for (int l = 1; l <= 7; ++l)
+        t += it.enonce[static_cast<size_t>(l)] + " ";
+    const size_t fin = t.rfind('?');
+    if (fin == std::string::npos) return {};
+    const size_t debut = t.find_last_of(".?!", fin == 0 ? 0 : fin - 1);
+    const size_t d = debut == std::string::npos ? 0 : debut + 1;
+    std::string q = t.substr(d, fin - d);
+    for (char& ch : q)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return q;
+}
+
+// The answer is named as the question names what it asks: a length asked for
+// is not labelled "P =" (a perimeter), and a figure of squares counted in
+// "carreaux" is not answered in another unit.
+void verifiernoms(const ItemLecon& it, int g, const std::string& ou, std::vector<std::string>& e) {
+    const std::string q = question(it);
+    if (g == 0 || g == 2 || g == 9) {
+        const LigneReponse r = lirereponse(it.reponse);
+        const bool tour = q.find(cp1252("périmètre")) != std::string::npos ||
+                          q.find("de son tour") != std::string::npos ||
+                          q.find("du tour") != std::string::npos;
+        if (r.prefixe == "P =" && !tour &&
+            (q.find("longueur") != std::string::npos || q.find("distance") != std::string::npos))
+            e.push_back(ou +
+                        ": réponse notée « P = » à une question sur une longueur : " + utf8(q));
+    }
+    if (g == 8 || (g == 6 && valeurtexte(it.operations[1]) > 2)) {
+        // A point figure asked about turns its mode into the unit's code.
+        const int code =
+            static_cast<int>(std::lround(valeurtexte(it.operations[1]))) - (g == 6 ? 3 : 0);
+        const std::string unite = unitecarres(code);
+        if (q.find("carreau") != std::string::npos && unite.find("carr") != std::string::npos &&
+            unite.find("carreau") == std::string::npos)
+            e.push_back(ou + ": la question compte des carreaux, la réponse des « " + utf8(unite) +
+                        " »");
+    }
+}
+
 // One item of a lesson the player plays itself, at ou ("NNN.txt item k").
 void verifieritem(const ItemLecon& it, const Contenu& c, const std::string& ou,
                   const Largeur& largeur, std::vector<std::string>& e) {
@@ -208,6 +255,7 @@ void verifieritem(const ItemLecon& it, const Contenu& c, const std::string& ou,
     }
     for (int l = 1; l <= 7; ++l)
         verifierecriture(it.enonce[static_cast<size_t>(l)], ou, e);
+    verifiernoms(it, g, ou, e);
     // The activities and the choices keep their data in the step lines.
     if (g != 3 && g != 5 && g != 6 && g != 8 && g != 10)
         for (int m = 1; m <= 10; ++m)
