@@ -51,7 +51,7 @@ verifier "section" test "$(champ Section)" = education
 # Every library the program links, and what it loads or draws with.
 depends=$(champ Depends)
 for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libsodium23 \
-    libxrandr2 libc6 libstdc++6 qt6-qpa-plugins fonts-liberation2; do
+    libxrandr2 libc6 libstdc++6 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
     case ", $depends," in
     *", $d "* | *", $d,"*) ;;
     *) echec "dépendance $d absente de « $depends »" ;;
