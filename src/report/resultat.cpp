@@ -351,7 +351,8 @@ void resultat::rapporteleve() {
 }
 
 void resultat::rapportgestion() {
-    const int dernier = std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
+    const int dernier =
+        std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
     auto choisi = [](int i) { return etat.choixinscriptions[static_cast<size_t>(i)]; };
     int nouveau = -1;
     if (sens == 1) {
@@ -467,7 +468,8 @@ void resultat::Commande1_clic(int index) {
         if (Ecran* e = ecran("inscription")) e->demande(demandeautregroupe);
         break;
     case 3: {
-        const int dernier = std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
+        const int dernier =
+            std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
         for (int i = 0; i <= dernier; ++i)
             etat.choixinscriptions[static_cast<size_t>(i)] = false;
         fermer();
@@ -493,7 +495,8 @@ void resultat::Commande1_clic(int index) {
             Etiquette3.visible(true);
             traiterevenements();
         }
-        const int dernier = std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
+        const int dernier =
+            std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
         int imprimes = 0;
         for (int i = 0; i <= dernier; ++i) {
             if (!etat.choixinscriptions[static_cast<size_t>(i)]) continue;
@@ -535,13 +538,21 @@ void resultat::Commande3_clic() {
         "Fichiers CSV (*.csv)", "csv");
     if (chemin.empty()) return;
     std::vector<FicheBilan> fiches;
-    const int dernier = std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
+    const int dernier =
+        std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
     for (int i = 0; i <= dernier; ++i) {
         if (!etat.choixinscriptions[static_cast<size_t>(i)]) continue;
         FicheBilan f;
         f.groupe = g;
-        if (lirefiche(etat.listefichiers[static_cast<size_t>(i)], f, etat.critere))
-            fiches.push_back(std::move(f));
+        if (!lirefiche(etat.listefichiers[static_cast<size_t>(i)], f, etat.critere)) {
+            // The teacher learns which pupil the file has lost, by the name
+            // he chose him by.
+            f = FicheBilan{};
+            f.groupe = g;
+            f.nom = etat.listenoms[static_cast<size_t>(i)];
+            f.abime = true;
+        }
+        fiches.push_back(std::move(f));
     }
     if (!ecrirefichier(chemin, textecsv(fiches)))
         message("Impossible d'enregistrer" + etat.sautdeligne + chemin, etat.titre, iconeattention);

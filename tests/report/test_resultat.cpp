@@ -575,6 +575,7 @@ TEST_F(Resultat, TheExportWritesTheChosenRegistrationsWhereTheTeacherSays) {
     const std::string abime = groupe + "ABIME.AAA";
     dossier.ecrire(abime.substr(dossier.chemin.size()), "PAUL\r\n");
     resultat& r = ouvrirgestion({a, abime, b, c}, {true, true, true, false});
+    etat.listenoms[1] = "DURAND PAUL"; // as the registrations list showed it
     messages.vus.clear();
     std::vector<std::string> proposes;
     const std::string cible = dossier.chemin + "export.csv";
@@ -588,14 +589,19 @@ TEST_F(Resultat, TheExportWritesTheChosenRegistrationsWhereTheTeacherSays) {
     EXPECT_NE(proposes[0].find("bilan-groupe-07-"), std::string::npos);
     const std::string t = dossier.lire("export.csv");
     ASSERT_EQ(t.substr(0, 3), "\xEF\xBB\xBF");
-    // Heading, ÉLODIE and MARIE-ÈVE: the damaged file and the pupil not
-    // chosen are left out.
-    EXPECT_EQ(compter(t, "\r\n"), 3u) << t;
-    EXPECT_NE(t.find("\r\n07;CÔTÉ;ÉLODIE;2;3;79,7;1;2;70,0;"), std::string::npos) << t;
-    EXPECT_NE(t.find("\r\n07;O'NEIL;MARIE-ÈVE;0;0;;0;0;;0;0;;0;0;;1;2;77,5;"), std::string::npos)
+    // Heading, ÉLODIE, the damaged file by the list's name, MARIE-ÈVE; the
+    // pupil not chosen is left out. The averages are the screen's.
+    EXPECT_EQ(compter(t, "\r\n"), 4u) << t;
+    EXPECT_NE(t.find("\r\n07;CÔTÉ;ÉLODIE;2;3;79;1;2;70;"), std::string::npos) << t;
+    EXPECT_NE(t.find("\r\n07;DURAND PAUL;" + std::string(3 * nombrethemes + 2, ';') +
+                     "Le fichier de cet utilisateur est abîmé.\r\n07;O'NEIL"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("\r\n07;O'NEIL;MARIE-ÈVE;0;0;;0;0;;0;0;;0;0;;1;2;77;0;0;;0;0;;0;0;;211;"
+                     "\r\n"),
+              std::string::npos)
         << t;
     EXPECT_EQ(t.find("MARTIN"), std::string::npos);
-    EXPECT_EQ(t.find("PAUL"), std::string::npos);
     EXPECT_TRUE(messages.vus.empty());
 
     // Cancelled: nothing written.
