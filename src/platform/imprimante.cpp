@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -137,7 +136,15 @@ double Imprimante::largeurpage() const {
 double Imprimante::hauteurpage() const {
     return impl->printer.pageRect(QPrinter::DevicePixel).height() / impl->parpoint();
 }
-
-std::string datecourte() {
-    return texteprogramme(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+double Imprimante::largeurpapier() const {
+    return impl->printer.paperRect(QPrinter::DevicePixel).width() / impl->parpoint();
+}
+double Imprimante::hauteurpapier() const {
+    return impl->printer.paperRect(QPrinter::DevicePixel).height() / impl->parpoint();
+}
+double Imprimante::margegauche() const {
+    return impl->printer.pageRect(QPrinter::DevicePixel).left() / impl->parpoint();
+}
+double Imprimante::margehaut() const {
+    return impl->printer.pageRect(QPrinter::DevicePixel).top() / impl->parpoint();
 }

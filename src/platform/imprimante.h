@@ -29,14 +29,17 @@ class Imprimante {
     void findocument();
     double largeurpage() const; // printable width, twips
     double hauteurpage() const;
+    // The paper, twips, and where the printable area (the pen's origin)
+    // stands on it: a position on the paper is the pen's plus these margins.
+    double largeurpapier() const;
+    double hauteurpapier() const;
+    double margegauche() const;
+    double margehaut() const;
 
   private:
     struct Impl;
     std::unique_ptr<Impl> impl;
 };
-
-// Today's date in the system's short form, as printed documents carry it.
-std::string datecourte();
 
 // Test hook: every document is written to this PDF file, silently (empty: the
 // real printer again).
