@@ -189,7 +189,7 @@ void imprimerfiche(Imprimante& p, const FicheBilan& fiche, int critere, double d
 // ---------------------------------------------------------------- the screen
 
 resultat::resultat()
-    : fenetre(&creerfenetreprincipale().fenetre, 9500, 6450, etat.echelle), Etiquette3(fenetre),
+    : fenetre(&creerfenetreprincipale().fenetre, 9600, 6645, etat.echelle), Etiquette3(fenetre),
       Commande2(fenetre, "&Continuer"), Commande3(fenetre, "E&xporter") {
     eleve = etat.bilaneleve != 0;
     etat.bilanouvert = 1;
@@ -286,8 +286,11 @@ resultat::resultat()
         sens = 1;
         Commande1[3]->actif(etat.dernierchoix >= 1);
     }
+    // The teacher's report takes the whole area of a screen, at its top, so the
+    // registration screen it came from does not show around it; the pupil's
+    // stands over his own screen.
     fenetre.deplacerpixels(std::max(0, (largeurzone - fenetre.largeurpixels()) / 2),
-                           fenetre.pixels(eleve ? 300 : 150));
+                           eleve ? fenetre.pixels(300) : 0);
     fenetre.afficher();
     Minuterie1.ontick = [this] { Minuterie1_tick(); };
     Minuterie1.intervalle(1);

@@ -464,6 +464,45 @@ TEST_F(Resultat, TheTableIsDrawnInWhiteLinesOnTheDarkBlueScreen) {
     }
 }
 
+// The teacher's report hides the registration screen it came from whole, at
+// the smallest and the largest screens: none of it shows around the report.
+TEST_F(Resultat, TheTeachersReportCoversTheRegistrationScreenAtBothSizes) {
+    const Couleur sarcelle = 0x808000;
+    struct Inscription : Ecran {
+        Fenetre fenetre{&creerfenetreprincipale().fenetre, 9600, 6645, etat.echelle};
+        Inscription() {
+            fenetre.couleurfond(sarcelle);
+            fenetre.centrerhorizontalement();
+            fenetre.afficher();
+        }
+        void cacher() override { fenetre.cacher(); }
+    };
+    for (const MesuresEcran m : {MesuresEcran{1024, 768, 15}, MesuresEcran{2560, 1440, 15}}) {
+        nettoyerprogramme();
+        simulerecran(m);
+        pausesinstantanees(true);
+        etat = Etat{};
+        initialiseretat();
+        etat.critere = 2;
+        etat.dossiereleves = dossier.chemin + "ELEVES" + s;
+        enregistrerecran("resultat", [] { return std::make_unique<resultat>(); });
+        enregistrerecran("inscription", [] { return std::make_unique<Inscription>(); });
+        QWidget* zone = creerfenetreprincipale().fenetre.zone();
+        zone->window()->resize(m.largeur, m.hauteur);
+        creerfenetreprincipale().fenetre.afficher();
+        traiterevenements();
+        const std::string a = ecrireeleve(elodie());
+        resultat& r = ouvrirgestion({a}, {true});
+        traiterevenements();
+        const QImage i = zone->grab().toImage();
+        int vus = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                vus += i.pixelColor(x, y) == QColor(0x00, 0x80, 0x80);
+        EXPECT_EQ(vus, 0) << m.largeur << " : " << r.fenetre.gauchepixels();
+    }
+}
+
 TEST_F(Resultat, TheLeavingButtonsGoBackToTheRegistrationScreenOrTheIdentification) {
     const std::string a = ecrireeleve(elodie());
     const std::string b = ecrireeleve({"JEAN", "DUPONT", {}});
