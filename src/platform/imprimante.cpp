@@ -88,12 +88,6 @@ void Imprimante::imprimer(const std::string& texte, bool finligne) {
     }
 }
 
-void Imprimante::tabulation(int colonne) {
-    const double k = impl->parpoint();
-    x = std::max(0, colonne - 1) *
-        QFontMetricsF(impl->qpolice(), &impl->printer).averageCharWidth() / k;
-}
-
 double Imprimante::largeurtexte(const std::string& texte) const {
     return QFontMetricsF(impl->qpolice(), &impl->printer).horizontalAdvance(qtexte(texte)) /
            impl->parpoint();

@@ -18,9 +18,6 @@ class Imprimante {
     void couleur(Couleur c);
     double x = 0, y = 0; // the pen, twips from the top-left of the printable area
     void imprimer(const std::string& texte, bool finligne = false);
-    // The pen to tab column n (1-based) of the line: columns are as wide as the
-    // font's average character.
-    void tabulation(int colonne);
     double largeurtexte(const std::string& texte) const;
     double hauteurtexte(const std::string& texte) const;
     void ligne(double x1, double y1, double x2, double y2);
