@@ -3,9 +3,9 @@
 # and test, when some are missing. Nothing is installed when all are there.
 set -euo pipefail
 paquets=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxrandr-dev
-         libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 xvfb xauth poppler-utils
+         libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 qt6-translations-l10n xvfb xauth poppler-utils
          x11-xserver-utils libsodium-dev openbox xdotool x11-utils imagemagick clang libclang-rt-14-dev
-         dpkg-dev file)
+         dpkg-dev file appstream)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

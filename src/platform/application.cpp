@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QTranslator>
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -49,6 +52,24 @@ extern "C" void signalarret(int) {
 #endif
 } // namespace
 
+bool parlerfrancais() {
+    static QTranslator* traducteur = nullptr;
+    if (traducteur) return true;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    auto* t = new QTranslator(QCoreApplication::instance());
+    // qtbase_fr holds the widgets' texts; qt_fr gathers it with the other
+    // modules' (the print dialog's among them).
+    const QString dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!t->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qt"),
+                 QStringLiteral("_"), dossier)) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    traducteur = t;
+    return true;
+}
+
 void surarretsysteme(std::function<void()> f) {
     arretsysteme() = std::move(f);
 }
@@ -87,6 +108,7 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv) : impl(std::make_unique<Impl>(argc, argv)) {
     QApplication::setApplicationName("Quadrivel");
+    parlerfrancais();
     ecouterarretsysteme();
 }
 Application::~Application() = default;

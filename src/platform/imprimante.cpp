@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -89,12 +88,6 @@ void Imprimante::imprimer(const std::string& texte, bool finligne) {
     }
 }
 
-void Imprimante::tabulation(int colonne) {
-    const double k = impl->parpoint();
-    x = std::max(0, colonne - 1) *
-        QFontMetricsF(impl->qpolice(), &impl->printer).averageCharWidth() / k;
-}
-
 double Imprimante::largeurtexte(const std::string& texte) const {
     return QFontMetricsF(impl->qpolice(), &impl->printer).horizontalAdvance(qtexte(texte)) /
            impl->parpoint();
@@ -137,7 +130,15 @@ double Imprimante::largeurpage() const {
 double Imprimante::hauteurpage() const {
     return impl->printer.pageRect(QPrinter::DevicePixel).height() / impl->parpoint();
 }
-
-std::string datecourte() {
-    return texteprogramme(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+double Imprimante::largeurpapier() const {
+    return impl->printer.paperRect(QPrinter::DevicePixel).width() / impl->parpoint();
+}
+double Imprimante::hauteurpapier() const {
+    return impl->printer.paperRect(QPrinter::DevicePixel).height() / impl->parpoint();
+}
+double Imprimante::margegauche() const {
+    return impl->printer.pageRect(QPrinter::DevicePixel).left() / impl->parpoint();
+}
+double Imprimante::margehaut() const {
+    return impl->printer.pageRect(QPrinter::DevicePixel).top() / impl->parpoint();
 }

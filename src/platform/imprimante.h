@@ -18,9 +18,6 @@ class Imprimante {
     void couleur(Couleur c);
     double x = 0, y = 0; // the pen, twips from the top-left of the printable area
     void imprimer(const std::string& texte, bool finligne = false);
-    // The pen to tab column n (1-based) of the line: columns are as wide as the
-    // font's average character.
-    void tabulation(int colonne);
     double largeurtexte(const std::string& texte) const;
     double hauteurtexte(const std::string& texte) const;
     void ligne(double x1, double y1, double x2, double y2);
@@ -29,14 +26,17 @@ class Imprimante {
     void findocument();
     double largeurpage() const; // printable width, twips
     double hauteurpage() const;
+    // The paper, twips, and where the printable area (the pen's origin)
+    // stands on it: a position on the paper is the pen's plus these margins.
+    double largeurpapier() const;
+    double hauteurpapier() const;
+    double margegauche() const;
+    double margehaut() const;
 
   private:
     struct Impl;
     std::unique_ptr<Impl> impl;
 };
-
-// Today's date in the system's short form, as printed documents carry it.
-std::string datecourte();
 
 // Test hook: every document is written to this PDF file, silently (empty: the
 // real printer again).

@@ -25,12 +25,6 @@ std::string nombre(long n) {
     return std::to_string(n);
 }
 
-// A mark average with one decimal and a decimal comma: 72,5.
-std::string moyennecsv(const LigneTheme& l) {
-    if (!l.amoyenne()) return "";
-    const long dixiemes = (l.somme * 10 + l.terminees / 2) / l.terminees;
-    return nombre(dixiemes / 10) + "," + nombre(dixiemes % 10);
-}
 } // namespace
 
 std::string nomtheme(int j) {
@@ -112,13 +106,16 @@ std::string textereprise(const std::vector<CaseBilan>& cases) {
 }
 
 std::string champcsv(std::string_view t) {
-    if (t.find_first_of(";\"\r\n") == std::string_view::npos) return std::string(t);
-    std::string r = "\"";
-    for (char c : t) {
-        if (c == '"') r += '"';
-        r += c;
+    std::string r;
+    if (!t.empty() && std::string_view("=+-@").find(t.front()) != std::string_view::npos) r = "'";
+    r += t;
+    if (r.find_first_of(";\"\r\n") == std::string::npos) return r;
+    std::string q = "\"";
+    for (char c : r) {
+        if (c == '"') q += '"';
+        q += c;
     }
-    return r + "\"";
+    return q + "\"";
 }
 
 std::string textecsv(const std::vector<FicheBilan>& fiches) {
@@ -129,15 +126,22 @@ std::string textecsv(const std::vector<FicheBilan>& fiches) {
         const std::string n = t.nom;
         r += ";" + n + " : réussies;" + n + " : terminées;" + n + " : moyenne";
     }
-    r += ";Leçons non réussies" + fl;
+    r += ";Leçons non réussies;Remarque" + fl;
     for (const FicheBilan& f : fiches) {
         r +=
             champcsv(utf8(f.groupe)) + ";" + champcsv(utf8(f.nom)) + ";" + champcsv(utf8(f.prenom));
+        if (f.abime) {
+            r += std::string(3 * nombrethemes + 1, ';') + ";" +
+                 champcsv("Le fichier de cet utilisateur est abîmé.") + fl;
+            continue;
+        }
         for (const LigneTheme& l : f.comptes.themes)
-            r += ";" + nombre(l.reussies) + ";" + nombre(l.terminees) + ";" + moyennecsv(l);
+            r += ";" + nombre(l.reussies) + ";" + nombre(l.terminees) + ";" +
+                 (l.amoyenne() ? nombre(l.moyenne()) : "");
+        std::string nonreussies;
         for (int n : f.comptes.nonreussies)
-            r += ";" + nombre(n);
-        r += fl;
+            nonreussies += (nonreussies.empty() ? "" : ", ") + nombre(n);
+        r += ";" + champcsv(nonreussies) + ";" + fl;
     }
     return r;
 }

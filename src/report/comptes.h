@@ -88,14 +88,20 @@ struct FicheBilan {
     std::string groupe; // as shown: "07"
     std::string nom, prenom;
     ComptesBilan comptes;
+    // Its student file could not be read: the name is the registrations list's
+    // ("CÔTÉ ÉLODIE", in nom) and there are no counts.
+    bool abime = false;
 };
 // The spreadsheet file (UTF-8 with a byte-order mark, fields separated by ";",
-// decimal comma, lines ended by CR LF): a heading line, then one line per
-// registration: group, last name, first name, for each theme succeeded,
-// finished and average (one decimal, empty without a finished lesson), then
-// the failed lessons one per field. Names are Windows-1252.
+// lines ended by CR LF), one column per heading on every line: group, last
+// name, first name, for each theme succeeded, finished and average (the whole
+// part, as the screen shows it; empty without a finished lesson), the failed
+// lessons in one field ("161, 10, 69"), and a remark that says when a
+// pupil's file could not be read. Names are Windows-1252.
 std::string textecsv(const std::vector<FicheBilan>& fiches);
-// One field: quoted (quotes doubled) when it holds ";", a quote or a line end.
+// One field: a text that a spreadsheet would take for a formula (it begins
+// with "=", "+", "-" or "@") is kept as text by a leading "'"; then quoted
+// (quotes doubled) when it holds ";", a quote or a line end.
 std::string champcsv(std::string_view utf8);
 // "bilan-groupe-07-2026-12-15.csv" for group "07" on the date "15/12/2026"
 // (jj/mm/aaaa, as datedujour gives it).

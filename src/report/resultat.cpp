@@ -155,42 +155,41 @@ void policeimprimante(Imprimante& imprimante, int taille, bool gras) {
 }
 
 void imprimerfiche(Imprimante& p, const FicheBilan& fiche, int critere, double decalage) {
-    const Geometrie g{1100, decalage + 1800, 1650, 2950, 550, 800, 720, 2500};
-    Police avant{"Arial", 11, false, false};
+    // On the paper: the table centred, its top line (offset 350 of a page)
+    // margeimpression below the paper's top; then in the pen's positions.
+    const double d = 1650, largeur = 3 * d + 3300;
+    const double gauche =
+        std::max(margeimpression, (p.largeurpapier() - largeur) / 2) - p.margegauche();
+    const double droite = gauche + largeur;
+    const double haut = decalage - 350 + margeimpression - p.margehaut();
+    const Geometrie g{gauche, haut + 1800, d, 2950, 550, 800, 720, 2500};
     policeimprimante(p, 9, false);
     CibleImprimante cible(p);
     tracertableau(cible, g, fiche.comptes, [](bool) {});
-    policeimprimante(p, static_cast<int>(avant.taille), avant.gras);
 
-    // A text at its tab column, moved back within the page's right edge where
-    // the column leaves it too little room.
-    auto colonne = [&p](int n, const std::string& t) {
-        p.tabulation(n);
-        p.x = std::max(0.0, std::min(p.x, p.largeurpage() - p.largeurtexte(t)));
-        p.imprimer(t, true);
-    };
-    p.y = decalage;
-    p.tabulation(15);
-    p.imprimer("Quadrivel (" + datecourte() + ")");
-    p.y = decalage;
-    colonne(100, "Groupe " + fiche.groupe);
-
-    const std::string legendes[4] = {"Nom :", cp1252("Leçons réussies :"),
-                                     cp1252("Leçons terminées :"), cp1252("Critère de réussite :")};
-    const std::string valeurs[4] = {nomaffiche(fiche.prenom, fiche.nom),
-                                    std::to_string(fiche.comptes.reussies),
-                                    std::to_string(fiche.comptes.terminees), textecritere(critere)};
-    const int colonnes[4] = {15, 15, 50, 85};
-    for (int i = 0; i < 4; ++i) {
-        p.y = (i == 0 ? hautnom : hautchiffres) + decalage + 600;
-        colonne(colonnes[i], legendes[i] + " " + valeurs[i]);
-    }
+    // The lines above the table begin at its left and end at its right.
+    policeimprimante(p, 11, false);
+    cible.texte(gauche, haut, "Quadrivel (" + datedujour() + ")");
+    cible.adroite(droite, haut, "Groupe " + fiche.groupe);
+    cible.texte(gauche, haut + hautnom + 600, "Nom : " + nomaffiche(fiche.prenom, fiche.nom));
+    const double y = haut + hautchiffres + 600;
+    const std::string reussies =
+        cp1252("Leçons réussies : ") + std::to_string(fiche.comptes.reussies);
+    const std::string terminees =
+        cp1252("Leçons terminées : ") + std::to_string(fiche.comptes.terminees);
+    const std::string lignecritere = cp1252("Critère de réussite : ") + textecritere(critere);
+    cible.texte(gauche, y, reussies);
+    cible.adroite(droite, y, lignecritere);
+    // The finished lessons midway in the room the two others leave.
+    const double debut = gauche + p.largeurtexte(reussies);
+    const double fin = droite - p.largeurtexte(lignecritere);
+    cible.texte((debut + fin - p.largeurtexte(terminees)) / 2, y, terminees);
 }
 
 // ---------------------------------------------------------------- the screen
 
 resultat::resultat()
-    : fenetre(&creerfenetreprincipale().fenetre, 9500, 6450, etat.echelle), Etiquette3(fenetre),
+    : fenetre(&creerfenetreprincipale().fenetre, 9600, 6645, etat.echelle), Etiquette3(fenetre),
       Commande2(fenetre, "&Continuer"), Commande3(fenetre, "E&xporter") {
     eleve = etat.bilaneleve != 0;
     etat.bilanouvert = 1;
@@ -287,8 +286,11 @@ resultat::resultat()
         sens = 1;
         Commande1[3]->actif(etat.dernierchoix >= 1);
     }
+    // The teacher's report takes the whole area of a screen, at its top, so the
+    // registration screen it came from does not show around it; the pupil's
+    // stands over his own screen.
     fenetre.deplacerpixels(std::max(0, (largeurzone - fenetre.largeurpixels()) / 2),
-                           fenetre.pixels(eleve ? 300 : 150));
+                           eleve ? fenetre.pixels(300) : 0);
     fenetre.afficher();
     Minuterie1.ontick = [this] { Minuterie1_tick(); };
     Minuterie1.intervalle(1);
@@ -351,7 +353,8 @@ void resultat::rapporteleve() {
 }
 
 void resultat::rapportgestion() {
-    const int dernier = std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
+    const int dernier =
+        std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
     auto choisi = [](int i) { return etat.choixinscriptions[static_cast<size_t>(i)]; };
     int nouveau = -1;
     if (sens == 1) {
@@ -467,7 +470,8 @@ void resultat::Commande1_clic(int index) {
         if (Ecran* e = ecran("inscription")) e->demande(demandeautregroupe);
         break;
     case 3: {
-        const int dernier = std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
+        const int dernier =
+            std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
         for (int i = 0; i <= dernier; ++i)
             etat.choixinscriptions[static_cast<size_t>(i)] = false;
         fermer();
@@ -493,7 +497,8 @@ void resultat::Commande1_clic(int index) {
             Etiquette3.visible(true);
             traiterevenements();
         }
-        const int dernier = std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
+        const int dernier =
+            std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
         int imprimes = 0;
         for (int i = 0; i <= dernier; ++i) {
             if (!etat.choixinscriptions[static_cast<size_t>(i)]) continue;
@@ -535,13 +540,21 @@ void resultat::Commande3_clic() {
         "Fichiers CSV (*.csv)", "csv");
     if (chemin.empty()) return;
     std::vector<FicheBilan> fiches;
-    const int dernier = std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
+    const int dernier =
+        std::clamp<int>(etat.dernierchoix, -1, static_cast<int>(maxinscriptions) - 1);
     for (int i = 0; i <= dernier; ++i) {
         if (!etat.choixinscriptions[static_cast<size_t>(i)]) continue;
         FicheBilan f;
         f.groupe = g;
-        if (lirefiche(etat.listefichiers[static_cast<size_t>(i)], f, etat.critere))
-            fiches.push_back(std::move(f));
+        if (!lirefiche(etat.listefichiers[static_cast<size_t>(i)], f, etat.critere)) {
+            // The teacher learns which pupil the file has lost, by the name
+            // he chose him by.
+            f = FicheBilan{};
+            f.groupe = g;
+            f.nom = etat.listenoms[static_cast<size_t>(i)];
+            f.abime = true;
+        }
+        fiches.push_back(std::move(f));
     }
     if (!ecrirefichier(chemin, textecsv(fiches)))
         message("Impossible d'enregistrer" + etat.sautdeligne + chemin, etat.titre, iconeattention);

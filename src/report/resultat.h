@@ -73,10 +73,15 @@ class resultat : public Ecran {
 
 // The printer's font: Arial, that size in points and boldness, black ink.
 void policeimprimante(Imprimante& imprimante, int taille, bool gras);
-// One report printed with its top at p (twips on the page): the heading
-// (program, date, group), the name and totals, the table and the failed
-// lessons.
+// One report printed at the page offset p (twips: 350 for the first of a page,
+// 7800 + 350 for the second): the heading (program, French date, group), the
+// name and totals, the table and the failed lessons. The table is centred on
+// the paper and offset 350 stands margeimpression below its top; every line
+// above the table begins at its left and ends at most at its right.
 void imprimerfiche(Imprimante& imprimante, const FicheBilan& fiche, int critere, double p);
+// The least room left between the paper's edges and the printed report: 15 mm,
+// in twips.
+inline constexpr double margeimpression = 850;
 // Where the name and the totals labels stand on the screen (their tops): the
 // printed lines follow them.
 inline constexpr double hautnom = 150, hautchiffres = 500;

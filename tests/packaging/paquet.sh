@@ -51,7 +51,7 @@ verifier "section" test "$(champ Section)" = education
 # Every library the program links, and what it loads or draws with.
 depends=$(champ Depends)
 for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libsodium23 \
-    libxrandr2 libc6 libstdc++6 qt6-qpa-plugins fonts-liberation2; do
+    libxrandr2 libc6 libstdc++6 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
     case ", $depends," in
     *", $d "* | *", $d,"*) ;;
     *) echec "dépendance $d absente de « $depends »" ;;
@@ -64,7 +64,8 @@ droits() { grep -q "^$2 .* \./$1\$" "$racine/contenu"; }
 verifier "lanceur exécutable" droits usr/bin/quadrivel -rwxr-xr-x
 verifier "programme exécutable" droits usr/libexec/quadrivel/quadrivel -rwxr-xr-x
 for f in usr/share/applications/quadrivel.desktop usr/share/icons/hicolor/scalable/apps/quadrivel.svg \
-    usr/share/man/man1/quadrivel.1.gz usr/share/doc/quadrivel/copyright; do
+    usr/share/man/man1/quadrivel.1.gz usr/share/doc/quadrivel/copyright \
+    usr/share/metainfo/org.example.quadrivel.metainfo.xml; do
     verifier "$f dans le paquet" fichier "$f"
 done
 for f in $(cd "$livre" && find . -type f | sed 's|^\./||'); do
@@ -74,6 +75,11 @@ verifier "tout appartient à root" test -z "$(awk '$2 != "root/root"' "$racine/c
 
 # Unpacked: every library the program needs is on this system.
 dpkg-deb -x "$paquet" "$racine/systeme"
+# Its desktop entry, icon and AppStream file agree, as software centres read them.
+if command -v appstreamcli >/dev/null 2>&1; then
+    appstreamcli validate-tree --no-net "$racine/systeme" >"$racine/appstream" 2>&1 ||
+        echec "appstreamcli validate-tree : $(cat "$racine/appstream")"
+fi
 if ldd "$racine/systeme/usr/libexec/quadrivel/quadrivel" | grep -q "not found"; then
     echec "bibliothèques introuvables : $(ldd "$racine/systeme/usr/libexec/quadrivel/quadrivel" | grep 'not found')"
 fi

@@ -39,16 +39,25 @@ Eleve fixture() {
     e.etatlecons[500] = marque(40); // character 501: no lesson, never counted
     return e;
 }
-// The fields of one CSV line (no quoted fields in these tests).
+// The fields of one CSV line, as a spreadsheet splits it: ";" between fields,
+// a quoted field whole with its doubled quotes made one.
 std::vector<std::string> champs(const std::string& ligne) {
-    std::vector<std::string> r;
-    size_t debut = 0;
-    for (;;) {
-        size_t p = ligne.find(';', debut);
-        r.push_back(ligne.substr(debut, p == std::string::npos ? std::string::npos : p - debut));
-        if (p == std::string::npos) return r;
-        debut = p + 1;
+    std::vector<std::string> r(1);
+    bool cite = false;
+    for (size_t i = 0; i < ligne.size(); ++i) {
+        const char c = ligne[i];
+        if (cite && c == '"' && i + 1 < ligne.size() && ligne[i + 1] == '"') {
+            r.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            cite = !cite;
+        } else if (c == ';' && !cite) {
+            r.emplace_back();
+        } else {
+            r.back() += c;
+        }
     }
+    return r;
 }
 std::vector<std::string> lignes(const std::string& texte) {
     std::vector<std::string> r;
@@ -185,52 +194,86 @@ TEST(Comptes, ThePupilsCellsOneALessonInLessonOrder) {
     EXPECT_EQ(beaucoup.back().lecon, maxcases);
 }
 
-TEST(Comptes, TheSpreadsheetFileOfThreePupilsReadsBackFieldByField) {
+TEST(Comptes, TheSpreadsheetFileHasTheHeadingsColumnsOnEveryLine) {
     const Eleve a = fixture();
     Eleve b;
     b.finir(210, 100);
     b.finir(211, 55);
     b.finir(212, 56);
+    FicheBilan perdu{"07", cp1252("DUVAL LÉA"), "", {}};
+    perdu.abime = true;
     std::vector<FicheBilan> fiches = {
         {"07", cp1252("CÔTÉ"), cp1252("ÉLODIE"), compterbilan(a.etatlecons, a.historique, 2)},
         {"07", cp1252("O'NEIL"), cp1252("MARIE-ÈVE"), compterbilan(b.etatlecons, b.historique, 2)},
         {"07", "DUPONT", "JEAN", compterbilan(std::string(505, '#'), "", 2)},
+        perdu,
     };
     const std::string t = textecsv(fiches);
     ASSERT_EQ(t.substr(0, 3), "\xEF\xBB\xBF");
     const std::vector<std::string> l = lignes(t.substr(3));
-    ASSERT_EQ(l.size(), 4u);
+    ASSERT_EQ(l.size(), 5u);
 
     const std::vector<std::string> tete = champs(l[0]);
-    ASSERT_EQ(tete.size(), 3u + 3 * nombrethemes + 1);
+    const size_t colonnes = 3u + 3 * nombrethemes + 2;
+    ASSERT_EQ(tete.size(), colonnes);
     EXPECT_EQ(tete[2], "Prénom");
     EXPECT_EQ(tete[3], "Les polygones : réussies");
     EXPECT_EQ(tete[4 + 3 * 3], "Les périmètres : terminées");
-    EXPECT_EQ(tete.back(), "Leçons non réussies");
+    EXPECT_EQ(tete[colonnes - 2], "Leçons non réussies");
+    EXPECT_EQ(tete[colonnes - 1], "Remarque");
+    for (size_t i = 1; i < l.size(); ++i)
+        EXPECT_EQ(champs(l[i]).size(), colonnes) << l[i];
 
+    // The averages are the screen's: 239 / 3 shows 79 there, not 79,7.
     const std::vector<std::string> e1 = champs(l[1]);
     const std::vector<std::string> attendu1 = {
-        "07", "CÔTÉ", "ÉLODIE", "2",   "3",    "79,7", "1",  "2",  "70,0", "0", "0",
-        "",   "0",    "1",      "0,0", "0",    "0",    "",   "0",  "0",    "",  "0",
-        "0",  "",     "1",      "2",   "72,5", "161",  "10", "69", "500"};
+        "07", "CÔTÉ", "ÉLODIE", "2", "3", "79", "1",
+        "2",  "70",   "0",      "0", "",  "0",  "1",
+        "0",  "0",    "0",      "",  "0", "0",  "",
+        "0",  "0",    "",       "1", "2", "72", "161, 10, 69, 500",
+        ""};
     EXPECT_EQ(e1, attendu1);
     const std::vector<std::string> e2 = champs(l[2]);
-    ASSERT_EQ(e2.size(), 3u + 3 * nombrethemes + 2);
     EXPECT_EQ(e2[1], "O'NEIL");
     EXPECT_EQ(e2[2], "MARIE-ÈVE");
-    EXPECT_EQ(e2[3 + 3 * 4], "1");        // the areas: 100 succeeds
-    EXPECT_EQ(e2[3 + 3 * 4 + 1], "3");    // three finished
-    EXPECT_EQ(e2[3 + 3 * 4 + 2], "70,3"); // 211 / 3
-    EXPECT_EQ(e2[3 + 3 * nombrethemes], "211");
-    EXPECT_EQ(e2[3 + 3 * nombrethemes + 1], "212");
+    EXPECT_EQ(e2[3 + 3 * 4], "1");      // the areas: 100 succeeds
+    EXPECT_EQ(e2[3 + 3 * 4 + 1], "3");  // three finished
+    EXPECT_EQ(e2[3 + 3 * 4 + 2], "70"); // 211 / 3, as on the screen
+    EXPECT_EQ(e2[3 + 3 * 4 + 2], std::to_string(fiches[1].comptes.themes[4].moyenne()));
+    EXPECT_EQ(e2[colonnes - 2], "211, 212");
     const std::vector<std::string> e3 = champs(l[3]);
-    ASSERT_EQ(e3.size(), 3u + 3 * nombrethemes);
     EXPECT_EQ(e3[5], "");
+    EXPECT_EQ(e3[colonnes - 2], "");
+    EXPECT_EQ(e3[colonnes - 1], "");
 
-    // A field holding the separator or a quote is quoted.
-    EXPECT_EQ(champcsv("A;B"), "\"A;B\"");
-    EXPECT_EQ(champcsv("DIT \"LE\""), "\"DIT \"\"LE\"\"\"");
-    EXPECT_EQ(champcsv("ÉLODIE"), "ÉLODIE");
+    // The pupil whose file is lost has his row, by the list's name, and no
+    // figure that could pass for nothing done.
+    const std::vector<std::string> e4 = champs(l[4]);
+    EXPECT_EQ(e4[0], "07");
+    EXPECT_EQ(e4[1], "DUVAL LÉA");
+    for (size_t i = 2; i + 1 < colonnes; ++i)
+        EXPECT_EQ(e4[i], "") << i;
+    EXPECT_EQ(e4[colonnes - 1], "Le fichier de cet utilisateur est abîmé.");
+}
+
+TEST(Comptes, ASpreadsheetTakesNoNameForAFormula) {
+    const struct {
+        const char *nom, *champ;
+    } cas[] = {
+        {"ÉLODIE", "ÉLODIE"},
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"+33", "'+33"},
+        {"-1", "'-1"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"MARIE-ÈVE", "MARIE-ÈVE"},
+        {"A;B", "\"A;B\""},
+        {"DIT \"LE\"", "\"DIT \"\"LE\"\"\""},
+        {"", ""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(champcsv(c.nom), c.champ) << c.nom;
+    const std::string t = textecsv({{"07", "=1+1", "@A", {}}});
+    EXPECT_NE(t.find("\r\n07;'=1+1;'@A;0;"), std::string::npos) << t;
 }
 
 TEST(Comptes, TheProposedFileNameCarriesTheGroupAndTheDate) {

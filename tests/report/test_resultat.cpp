@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -67,8 +68,7 @@ Eleve elodie() {
             {{161, 0}, {10, 69}, {1, 100}, {69, 50}, {5, 70}, {500, 60}, {120, 90}, {401, 85}}};
 }
 
-std::string textepdf(const std::string& chemin) {
-    std::string commande = "pdftotext -layout '" + utf8(chemin) + "' -";
+std::string sortie(const std::string& commande) {
     std::string r;
     if (FILE* f = popen(commande.c_str(), "r")) {
         char bloc[4096];
@@ -78,6 +78,47 @@ std::string textepdf(const std::string& chemin) {
         pclose(f);
     }
     return r;
+}
+std::string textepdf(const std::string& chemin) {
+    return sortie("pdftotext -layout '" + utf8(chemin) + "' -");
+}
+// Today as a French reader writes it, whatever the system's language: 16/12/2026.
+std::string datefrancaise() {
+    const std::time_t t = std::time(nullptr);
+    char d[16];
+    std::strftime(d, sizeof d, "%d/%m/%Y", std::localtime(&t));
+    return d;
+}
+
+// A word of a PDF's first page and its box, in points from the paper's
+// top-left (pdftotext -bbox).
+struct Mot {
+    std::string texte;
+    double gauche, haut, droite, bas;
+};
+double attribut(const std::string& balise, const std::string& nom) {
+    const size_t p = balise.find(nom + "=\"");
+    return p == std::string::npos ? -1 : std::stod(balise.substr(p + nom.size() + 2));
+}
+std::vector<Mot> motspdf(const std::string& chemin, double& largeur, double& hauteur) {
+    const std::string t = sortie("pdftotext -f 1 -l 1 -bbox '" + utf8(chemin) + "' -");
+    const size_t page = t.find("<page ");
+    largeur = attribut(t.substr(page, 80), "width");
+    hauteur = attribut(t.substr(page, 80), "height");
+    std::vector<Mot> r;
+    for (size_t p = t.find("<word "); p != std::string::npos; p = t.find("<word ", p + 1)) {
+        const size_t fin = t.find('>', p), fermeture = t.find("</word>", fin);
+        const std::string balise = t.substr(p, fin - p);
+        r.push_back({t.substr(fin + 1, fermeture - fin - 1), attribut(balise, "xMin"),
+                     attribut(balise, "yMin"), attribut(balise, "xMax"), attribut(balise, "yMax")});
+    }
+    return r;
+}
+// The first page rendered at 144 dots per inch (2 pixels a point), in grey.
+QImage pagepdf(const std::string& chemin, const std::string& dossier) {
+    const std::string base = utf8(dossier) + "page";
+    sortie("pdftoppm -f 1 -l 1 -r 144 -gray -png '" + utf8(chemin) + "' '" + base + "'");
+    return QImage(QString::fromStdString(base + "-1.png"));
 }
 // The text with every run of blanks made one (pdftotext lays out the two
 // blanks between the names as one).
@@ -423,6 +464,45 @@ TEST_F(Resultat, TheTableIsDrawnInWhiteLinesOnTheDarkBlueScreen) {
     }
 }
 
+// The teacher's report hides the registration screen it came from whole, at
+// the smallest and the largest screens: none of it shows around the report.
+TEST_F(Resultat, TheTeachersReportCoversTheRegistrationScreenAtBothSizes) {
+    const Couleur sarcelle = 0x808000;
+    struct Inscription : Ecran {
+        Fenetre fenetre{&creerfenetreprincipale().fenetre, 9600, 6645, etat.echelle};
+        Inscription() {
+            fenetre.couleurfond(sarcelle);
+            fenetre.centrerhorizontalement();
+            fenetre.afficher();
+        }
+        void cacher() override { fenetre.cacher(); }
+    };
+    for (const MesuresEcran m : {MesuresEcran{1024, 768, 15}, MesuresEcran{2560, 1440, 15}}) {
+        nettoyerprogramme();
+        simulerecran(m);
+        pausesinstantanees(true);
+        etat = Etat{};
+        initialiseretat();
+        etat.critere = 2;
+        etat.dossiereleves = dossier.chemin + "ELEVES" + s;
+        enregistrerecran("resultat", [] { return std::make_unique<resultat>(); });
+        enregistrerecran("inscription", [] { return std::make_unique<Inscription>(); });
+        QWidget* zone = creerfenetreprincipale().fenetre.zone();
+        zone->window()->resize(m.largeur, m.hauteur);
+        creerfenetreprincipale().fenetre.afficher();
+        traiterevenements();
+        const std::string a = ecrireeleve(elodie());
+        resultat& r = ouvrirgestion({a}, {true});
+        traiterevenements();
+        const QImage i = zone->grab().toImage();
+        int vus = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                vus += i.pixelColor(x, y) == QColor(0x00, 0x80, 0x80);
+        EXPECT_EQ(vus, 0) << m.largeur << " : " << r.fenetre.gauchepixels();
+    }
+}
+
 TEST_F(Resultat, TheLeavingButtonsGoBackToTheRegistrationScreenOrTheIdentification) {
     const std::string a = ecrireeleve(elodie());
     const std::string b = ecrireeleve({"JEAN", "DUPONT", {}});
@@ -473,7 +553,7 @@ TEST_F(Resultat, OneReportPrintsItsGroupNameFiguresAndAtMostThirtyTwoFailedLesso
     r.Commande1_clic(4);
     const std::string t = unblanc(textepdf(pdf));
     EXPECT_EQ(compter(t, "\f"), 1u) << t; // one page
-    EXPECT_NE(t.find("Quadrivel (" + utf8(datecourte()) + ")"), std::string::npos) << t;
+    EXPECT_NE(t.find("Quadrivel (" + datefrancaise() + ")"), std::string::npos) << t;
     EXPECT_NE(t.find("Groupe 07"), std::string::npos);
     EXPECT_NE(t.find("Nom : ÉLODIE CÔTÉ"), std::string::npos) << t;
     EXPECT_NE(t.find("Leçons réussies : 4"), std::string::npos) << t;
@@ -487,6 +567,74 @@ TEST_F(Resultat, OneReportPrintsItsGroupNameFiguresAndAtMostThirtyTwoFailedLesso
     EXPECT_EQ(t.find("229"), std::string::npos);
     EXPECT_EQ(t.find("234"), std::string::npos);
     EXPECT_TRUE(messages.vus.empty());
+}
+
+// Printers clip a few millimetres from the paper's edges: both reports of a
+// page keep 15 mm from every edge, text and rules alike, and the lines above
+// the table begin at its left and end at its right.
+TEST_F(Resultat, TwoPrintedReportsStayWithinTheMarginsAlignedWithTheirTables) {
+    Eleve e = elodie();
+    for (int n = 1; n <= 34; ++n)
+        e.lecons.push_back({200 + n, 20}); // two full lines of failed lessons
+    e.prenom = "MARIE-ÉLISABETH";
+    e.nom = "DE LA VILLEMARQUÉ-KERGUÉLEN";
+    const std::string a = ecrireeleve(e);
+    const std::string b = ecrireeleve({"JEAN", "DUPONT", {{210, 100}}});
+    resultat& r = ouvrirgestion({a, b}, {true, true});
+    const std::string pdf = dossier.chemin + "marges.pdf";
+    imprimerverspdf(pdf);
+    r.Commande1_clic(5);
+
+    double largeur = 0, hauteur = 0;
+    const std::vector<Mot> mots = motspdf(pdf, largeur, hauteur);
+    ASSERT_GT(mots.size(), 100u);
+    const double marge = 15 / 25.4 * 72; // points
+    for (const Mot& m : mots) {
+        EXPECT_GE(m.gauche, marge - 0.5) << m.texte;
+        EXPECT_LE(m.droite, largeur - marge + 0.5) << m.texte;
+        EXPECT_GE(m.haut, marge - 3) << m.texte; // the box holds the line's leading
+        EXPECT_LE(m.bas, hauteur - marge) << m.texte;
+    }
+    // The rules too: every dark pixel of the page.
+    const QImage page = pagepdf(pdf, dossier.chemin);
+    ASSERT_FALSE(page.isNull());
+    int gauche = page.width(), droite = -1, haut = page.height(), bas = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+                haut = std::min(haut, y);
+                bas = std::max(bas, y);
+            }
+    EXPECT_GE(gauche / 2.0, marge - 0.5);
+    EXPECT_LE(droite / 2.0, largeur - marge + 0.5);
+    EXPECT_GE(haut / 2.0, marge - 0.5);
+    EXPECT_LE(bas / 2.0, hauteur - marge + 0.5);
+
+    // Each report's lines: the table's left is its theme names', its right the
+    // right of its horizontal rules (the page's rightmost ink).
+    auto premier = [&mots](const std::string& texte, size_t depuis = 0) {
+        for (size_t i = depuis; i < mots.size(); ++i)
+            if (mots[i].texte == texte) return i;
+        ADD_FAILURE() << texte;
+        return mots.size() - 1;
+    };
+    const double droitetableau = (droite + 1) / 2.0;
+    size_t debut = 0;
+    for (int rapport = 0; rapport < 2; ++rapport) {
+        const size_t quadrivel = premier("Quadrivel", debut);
+        const size_t theme = premier("polygones", quadrivel) - 1;
+        EXPECT_NEAR(mots[quadrivel].gauche, mots[theme].gauche, 1) << rapport;
+        EXPECT_NEAR(mots[premier("Nom", quadrivel)].gauche, mots[theme].gauche, 1) << rapport;
+        const size_t reussies = premier("Leçons", quadrivel);
+        EXPECT_NEAR(mots[reussies].gauche, mots[theme].gauche, 1) << rapport;
+        EXPECT_NEAR(mots[premier("07", quadrivel)].droite, droitetableau, 1.5) << rapport;
+        EXPECT_NEAR(mots[premier("+", quadrivel)].droite, droitetableau, 1.5) << rapport;
+        // The date, French whatever the system's language.
+        EXPECT_EQ(mots[quadrivel + 1].texte, "(" + datefrancaise() + ")") << rapport;
+        debut = theme + 1;
+    }
 }
 
 TEST_F(Resultat, AllChosenReportsPrintTwoToAPageAndSkipADamagedFile) {
@@ -575,6 +723,7 @@ TEST_F(Resultat, TheExportWritesTheChosenRegistrationsWhereTheTeacherSays) {
     const std::string abime = groupe + "ABIME.AAA";
     dossier.ecrire(abime.substr(dossier.chemin.size()), "PAUL\r\n");
     resultat& r = ouvrirgestion({a, abime, b, c}, {true, true, true, false});
+    etat.listenoms[1] = "DURAND PAUL"; // as the registrations list showed it
     messages.vus.clear();
     std::vector<std::string> proposes;
     const std::string cible = dossier.chemin + "export.csv";
@@ -588,14 +737,19 @@ TEST_F(Resultat, TheExportWritesTheChosenRegistrationsWhereTheTeacherSays) {
     EXPECT_NE(proposes[0].find("bilan-groupe-07-"), std::string::npos);
     const std::string t = dossier.lire("export.csv");
     ASSERT_EQ(t.substr(0, 3), "\xEF\xBB\xBF");
-    // Heading, ÉLODIE and MARIE-ÈVE: the damaged file and the pupil not
-    // chosen are left out.
-    EXPECT_EQ(compter(t, "\r\n"), 3u) << t;
-    EXPECT_NE(t.find("\r\n07;CÔTÉ;ÉLODIE;2;3;79,7;1;2;70,0;"), std::string::npos) << t;
-    EXPECT_NE(t.find("\r\n07;O'NEIL;MARIE-ÈVE;0;0;;0;0;;0;0;;0;0;;1;2;77,5;"), std::string::npos)
+    // Heading, ÉLODIE, the damaged file by the list's name, MARIE-ÈVE; the
+    // pupil not chosen is left out. The averages are the screen's.
+    EXPECT_EQ(compter(t, "\r\n"), 4u) << t;
+    EXPECT_NE(t.find("\r\n07;CÔTÉ;ÉLODIE;2;3;79;1;2;70;"), std::string::npos) << t;
+    EXPECT_NE(t.find("\r\n07;DURAND PAUL;" + std::string(3 * nombrethemes + 2, ';') +
+                     "Le fichier de cet utilisateur est abîmé.\r\n07;O'NEIL"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("\r\n07;O'NEIL;MARIE-ÈVE;0;0;;0;0;;0;0;;0;0;;1;2;77;0;0;;0;0;;0;0;;211;"
+                     "\r\n"),
+              std::string::npos)
         << t;
     EXPECT_EQ(t.find("MARTIN"), std::string::npos);
-    EXPECT_EQ(t.find("PAUL"), std::string::npos);
     EXPECT_TRUE(messages.vus.empty());
 
     // Cancelled: nothing written.
