@@ -125,17 +125,15 @@ void ouvrirgestion(int entree) {
     }
     const EcranGestion e = ecrangestion(entree);
     if (e.nom.empty() || !ecranenregistre(e.nom)) return;
-    // A school that set no password is reminded of what that leaves open.
-    // (The access-rights screen, where one is chosen, says so itself.)
-    if (entree != 9 && etat.motpasseenseignant.empty() && etat.motpassegestionnaire.empty() &&
-        !motspasseabimes())
-        message(cp1252(avertissementsansmotpasse) + etat.sautdeligne + etat.sautdeligne +
-                    cp1252("Pour le réserver, choisissez un mot de passe dans « Modifier le mot "
-                           "de passe » du menu Gestionnaire."),
-                etat.titre, iconeinformation);
     fermerecran("motpasrep");
     etat.positionfile = 0;
     if (MDI1* m = fenetreprincipale()) {
+        // A school that set no password is told, on every management
+        // screen, what that leaves open: in the menu bar, stopping nobody.
+        m->fenetre.avertissement(etat.motpasseenseignant.empty() &&
+                                         etat.motpassegestionnaire.empty() && !motspasseabimes()
+                                     ? cp1252(avertissementsansmotpasse)
+                                     : std::string());
         m->bilan.actif(false);
         m->quitte.actif(false);
         m->gestionnaire.actif(false);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -155,6 +156,26 @@ void FenetrePrincipale::echellemenus(double echelle) {
     QApplication::setFont(f, "QMessageBox");
     impl->cadre->menuBar()->setFont(f);
 }
+void FenetrePrincipale::avertissement(const std::string& texte) {
+    QMenuBar* barre = impl->cadre->menuBar();
+    auto* l = qobject_cast<QLabel*>(barre->cornerWidget(Qt::TopRightCorner));
+    if (!l) {
+        l = new QLabel;
+        l->setTextFormat(Qt::PlainText);
+        l->setStyleSheet("QLabel { color: rgb(200, 0, 0); padding: 0 8px; }");
+        barre->setCornerWidget(l, Qt::TopRightCorner);
+    }
+    l->setFont(barre->font());
+    l->setText(qtexte(texte));
+    l->setVisible(!texte.empty());
+    barre->adjustSize();
+}
+
+std::string FenetrePrincipale::avertissement() const {
+    auto* l = qobject_cast<QLabel*>(impl->cadre->menuBar()->cornerWidget(Qt::TopRightCorner));
+    return l && l->isVisible() ? texteprogramme(l->text()) : std::string();
+}
+
 void FenetrePrincipale::afficher() {
     // Without a window manager a maximised window keeps its size: give it the
     // screen ourselves.

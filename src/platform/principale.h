@@ -46,6 +46,10 @@ class FenetrePrincipale {
     void couleurfond(Couleur c);
     // Text size of the menus and message boxes for a display scale.
     void echellemenus(double echelle);
+    // A warning in red at the right end of the menu bar, where it is seen
+    // without stopping anybody; an empty text removes it. Windows-1252.
+    void avertissement(const std::string& texte);
+    std::string avertissement() const;
     void afficher(); // maximised
     void cacher();
     // Lays out the screens again: each is kept at the top, centred horizontally.

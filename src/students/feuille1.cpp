@@ -72,6 +72,7 @@ Feuille1::Feuille1()
     // The card back on screen ends a teacher's visit: whoever sits down next
     // types the password again.
     etat.accesaccorde = 0;
+    if (MDI1* m = fenetreprincipale()) m->fenetre.avertissement("");
     fenetre.couleurfond(sarcelle);
 
     // The card.

@@ -341,18 +341,19 @@ TEST_F(Gestion, ThePromptTakesOnlyCapitalsAndDigitsAndShowsStars) {
 // ---------------------------------------------------------------- rights screen
 
 namespace {
-// A school without any password is reminded, on each management screen it
-// opens (the access-rights screen excepted), that pupils can open them; one
-// with a password, or a damaged password file, is not.
+// A school without any password is told, on each management screen it
+// opens, that pupils can open them: in the menu bar, where it stops nobody;
+// the card back on screen takes it away. One with a password is not told.
 TEST_F(Gestion, WithoutAnyPasswordEachManagementScreenSaysPupilsCanOpenIt) {
     struct Cas {
         bool enseignant, gestionnaire;
         int entree;
         bool rappel;
     } cas[] = {
-        {false, false, 5, true},  {false, false, 0, true},  {false, false, 9, false},
+        {false, false, 5, true},  {false, false, 0, true}, {false, false, 9, true},
         {true, false, 5, false},  {false, true, 5, false},
     };
+    MDI1& m = *fenetreprincipale();
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.entree);
         etat.droitsacces = std::string(15, '0');
@@ -362,13 +363,9 @@ TEST_F(Gestion, WithoutAnyPasswordEachManagementScreenSaysPupilsCanOpenIt) {
         etat.instantacces = 1e12;
         messages.vus.clear();
         entreegestion(c.entree);
-        if (c.rappel) {
-            ASSERT_EQ(messages.vus.size(), 1u);
-            EXPECT_EQ(messages.vus[0].texte.rfind(cp1252(avertissementsansmotpasse), 0), 0u);
-            EXPECT_EQ(messages.vus[0].style, iconeinformation);
-        } else {
-            EXPECT_TRUE(messages.vus.empty());
-        }
+        EXPECT_TRUE(messages.vus.empty());
+        EXPECT_EQ(m.fenetre.avertissement(),
+                  c.rappel ? cp1252(avertissementsansmotpasse) : std::string());
         for (const char* nom : {"inscription", "parametre", "motpasse"})
             fermerecran(nom);
         traiterevenements();

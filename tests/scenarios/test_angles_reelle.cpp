@@ -54,9 +54,11 @@ std::vector<Rayon> rayons(const QImage& i) {
             for (int k = x; k < fin; ++k)
                 epais += rouge(i, k, y - 3) || rouge(i, k, y + 3);
             if (fin - x >= 60 && epais < (fin - x) / 5) {
-                // One entry per line, on its upper row.
-                if (r.empty() || r.back().y < y - 3 || std::abs(r.back().x - x) > 3)
-                    r.push_back({x, y, fin - x});
+                // One entry per line, on its upper row: the rows of a thick
+                // line overlap (the second ray may widen one at the vertex).
+                const bool meme = !r.empty() && r.back().y >= y - 3 &&
+                                  x < r.back().x + r.back().longueur && r.back().x < fin;
+                if (!meme) r.push_back({x, y, fin - x});
             }
             x = fin;
         }
@@ -133,8 +135,9 @@ TEST_F(AnglesReels, UnAngleMesureEtUnAngleTraceAuClavier) {
     x.entree();
     std::this_thread::sleep_for(1500ms);
 
-    // Lesson 85: Enter checks the angle drawn (20 at first); after a mistake
-    // the target shows on the protractor, and the arrows open the angle to it.
+    // Lesson 85: Enter checks the angle drawn (20 at first, or 60 when 20 is
+    // asked); after a mistake the target shows on the protractor, and the
+    // arrows open or close the pupil's angle to it.
     int progression = 0, erreurs = 0;
     for (int item = 0; item < 12 && progression < 100; ++item) {
         x.entree();
@@ -148,15 +151,19 @@ TEST_F(AnglesReels, UnAngleMesureEtUnAngleTraceAuClavier) {
         }
         ASSERT_EQ(r.size(), 2u) << "item " << item << ": the pupil's angle and the target";
         ++erreurs;
-        const Rayon cible = *std::max_element(
-            r.begin(), r.end(), [](const Rayon& a, const Rayon& b) { return a.y < b.y; });
+        auto bas = [](const Rayon& a, const Rayon& b) { return a.y < b.y; };
+        const Rayon cible = *std::max_element(r.begin(), r.end(), bas);
+        const Rayon sien = *std::min_element(r.begin(), r.end(), bas);
         const double a = mesurer(i, cible);
         const int t = static_cast<int>(std::lround(a / 20)) * 20;
         ASSERT_NEAR(a, t, 2.0) << "item " << item;
-        ASSERT_GT(t, 20) << "item " << item;
+        const int d = static_cast<int>(std::lround(mesurer(i, sien) / 20)) * 20;
+        ASSERT_NE(d, t) << "item " << item;
         std::string fleches;
-        for (int d = 20; d < t; d += 20)
+        for (int k = d; k < t; k += 20)
             fleches += " Left";
+        for (int k = d; k > t; k -= 20)
+            fleches += " Right";
         x.xdotool("key --delay 80" + fleches);
         x.entree();
         std::this_thread::sleep_for(1500ms);

@@ -101,11 +101,11 @@ TEST_F(EditeursReels, ATeachersSequenceAndThemeReachThePupils) {
     x.touches("Les polygones");
     x.entree();
     x.xdotool("key ctrl+a");
-    x.touches("23, 45-48, 55");
+    x.touches("23, 24-27, 28");
     x.xdotool("key alt+e");
     const std::string sequences = donnees + "/sequence.qdr";
     ASSERT_TRUE(attendre([&] { return lu(sequences).substr(275, 13) == "Les polygones"; }));
-    std::string attendu = cp1252(" 23, 45 à 48, 55,");
+    std::string attendu = cp1252(" 23, 24 à 27, 28,");
     attendu.resize(375, ' ');
     EXPECT_EQ(lu(sequences).substr(1000 + 11 * 375, 375), attendu);
 
@@ -127,7 +127,7 @@ TEST_F(EditeursReels, ATeachersSequenceAndThemeReachThePupils) {
     x.entree();
     x.entree();
     x.xdotool("key ctrl+a");
-    x.touches("23, 45-48, 55");
+    x.touches("23, 24-27, 28");
     x.entree();
     x.xdotool("key alt+e");
     const std::string menu = donnees + "/menu.tou";
@@ -136,7 +136,7 @@ TEST_F(EditeursReels, ATeachersSequenceAndThemeReachThePupils) {
     etat.listesmenu = {};
     analysermenu(lu(menu));
     EXPECT_EQ(etat.titresmenu[23], "Quadrillages");
-    EXPECT_EQ(etat.listesmenu[23].substr(0, 13), cp1252("23, 45à48, 55"));
+    EXPECT_EQ(etat.listesmenu[23].substr(0, 13), cp1252("23, 24à27, 28"));
     EXPECT_EQ(etat.titresmenu[22], "Les angles");
 
     // The lesson chooser of menu 3 (its button, the third on the left) shows
@@ -167,7 +167,7 @@ TEST_F(EditeursReels, ATeachersSequenceAndThemeReachThePupils) {
     Etat e;
     ASSERT_EQ(lirecontenueleve(lu(fichier), 0, e), 0);
     EXPECT_EQ(e.numerosequence, 12);
-    EXPECT_EQ(e.filelecons, "023045046047048055");
+    EXPECT_EQ(e.filelecons, "023024025026027028");
     if (HasFailure()) x.photo(utf8(dossier.chemin) + "fin.png");
 }
 #endif

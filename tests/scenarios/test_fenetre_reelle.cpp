@@ -124,11 +124,21 @@ TEST_P(FenetreReelle, EnterOnTheFirstUseButtonOpensTheParametersAndSavesThem) {
     Processus programme = lancer(x);
     x.entree();
     ASSERT_FALSE(fs::exists(donnees + "/defaut"));
-    // Enter walks the option groups to the folder, then to "Enregistrer", and
-    // presses it.
-    for (int i = 0; i < 8 && !fs::exists(donnees + "/defaut"); ++i)
+    // Enter walks the five option groups to the folder, then to the manager's
+    // password, typed twice, then to "Enregistrer", and presses it.
+    for (int i = 0; i < 6; ++i)
         x.entree();
+    x.touches("chef1");
+    x.entree();
+    x.touches("chef1");
+    x.entree();
+    ASSERT_FALSE(fs::exists(donnees + "/defaut"));
+    x.entree();
     EXPECT_TRUE(attendrefichier(donnees + "/defaut"));
+    EXPECT_TRUE(attendrefichier(donnees + "/motpasse"));
+    std::string c;
+    lirefichier(cp1252(donnees + "/motpasse"), c);
+    EXPECT_EQ(c.substr(0, 15), "222222220000000");
 }
 
 TEST_P(FenetreReelle, TheRightsScreenAsksTheTeachersPasswordAndSavesWithTheKeyboard) {

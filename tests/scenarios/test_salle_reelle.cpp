@@ -121,15 +121,15 @@ TEST_F(SalleReelle, TwoTeachersSaveTwoSequencesAndBothStay) {
         x.xdotool("key alt+e");
     };
     const std::string sequences = donnees + "/sequence.qdr";
-    ecrire(un, "30", "Aires du CM2", "201-205");
+    ecrire(un, "30", "Aires du CM2", "210-214");
     ASSERT_TRUE(attendre([&] { return lu(sequences).substr(29 * 25, 12) == "Aires du CM2"; }));
-    ecrire(deux, "31", "Volumes du CM2", "301, 302");
+    ecrire(deux, "31", "Volumes du CM2", "306, 307");
     ASSERT_TRUE(attendre([&] { return lu(sequences).substr(30 * 25, 14) == "Volumes du CM2"; }));
     photo(un, "salle-sequence-un.png");
     photo(deux, "salle-sequence-deux.png");
     const std::string f = lu(sequences);
     EXPECT_EQ(f.substr(29 * 25, 12), "Aires du CM2"); // the first teacher's title stays
-    std::string l30 = cp1252(" 201 à 205,"), l31 = " 301, 302,";
+    std::string l30 = cp1252(" 210 à 214,"), l31 = " 306, 307,";
     l30.resize(375, ' ');
     l31.resize(375, ' ');
     EXPECT_EQ(f.substr(1000 + 29 * 375, 375), l30);
