@@ -43,7 +43,7 @@ inscription::inscription()
       Etiquette1(fenetre, cp1252(etiquettesgroupe[mode])),
       eleve{{ZoneTexte{fenetre}, ZoneTexte{fenetre}, ZoneTexte{fenetre}, ZoneTexte{fenetre}}},
       Commande1(fenetre, "&OK"), Commande2(fenetre, "&Quitter"), Etiquette2(fenetre),
-      Liste1(fenetre, true), Liste2(fenetre), Liste3(fenetre, false, true, 2),
+      Liste1(fenetre), Liste2(fenetre), Liste3(fenetre, false, true, 2),
       Etiquette3(fenetre), Commande4{{Bouton{fenetre}, Bouton{fenetre}}}, Etiquette5(fenetre),
       Etiquette4{
           {Etiquette{fenetre, cp1252("Prénom :")}, Etiquette{fenetre, "Nom :"},
@@ -54,6 +54,7 @@ inscription::inscription()
                                                                             Bouton{fenetre},
                                                                             Bouton{fenetre},
                                                                             Bouton{fenetre}}},
+      Liste4(fenetre), Commande5{{Bouton{fenetre}, Bouton{fenetre}, Bouton{fenetre}}},
       Image1(fenetre) {
     etat.ecranactif = 40;
     fenetre.couleurfond(sarcelle);
@@ -176,8 +177,26 @@ inscription::inscription()
     if (mode == 1) Commande4[0].police(policeform);
     for (Bouton& b : Commande3)
         b.police(carte ? policepetite : policeform);
-    for (Liste* l : {&Liste1, &Liste2, &Liste3})
+    for (Liste* l : {&Liste1, &Liste2, &Liste3, &Liste4})
         l->police(policeform);
+
+    // The trash (mode 2): its button beside the commands of the list, shown
+    // at the group stage; its list and commands where the group's are.
+    const char* const commandes5[3] = {"Co&rbeille", "&Restaurer l'inscription choisie",
+                                       "&Fermer la corbeille"};
+    for (int i = 0; i < 3; ++i) {
+        Bouton& b = Commande5[static_cast<size_t>(i)];
+        b.texte(commandes5[i]);
+        b.police(policeform);
+        b.placer(5900, i == 0 ? 5550 : 2950 + 520 * (i - 1), 3580, 420);
+        b.visible(false);
+        b.onclic = [this, i] { Commande5_clic(i); };
+    }
+    Liste4.placer(120, 2950, 5600, 2900);
+    Liste4.visible(false);
+    Liste4.ondoubleclic = [this] {
+        if (Commande5[1].actif()) Commande5_clic(1);
+    };
 
     // The sequence list, above everything, shown while the sequence is typed.
     Image1.placer(100, 100, 9380, 3450);

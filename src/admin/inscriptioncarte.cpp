@@ -81,9 +81,9 @@ bool inscription::modifie() const {
     if (mode > 1 || !eleve[1].actif()) return false;
     auto tape = [this](int i) { return sansblancs(eleve[static_cast<size_t>(i)].texte()); };
     if (mode == 0) return !tape(1).empty() || !tape(2).empty();
-    return choix >= 0 && (tape(1) != prenomcharge || tape(2) != nomcharge ||
-                          tape(3) != sequencechargee ||
-                          (Option1[0].valeur() ? -1 : 0) != (reprisechargee != 0 ? -1 : 0));
+    return choix >= 0 &&
+           (tape(1) != prenomcharge || tape(2) != nomcharge || tape(3) != sequencechargee ||
+            (Option1[0].valeur() ? -1 : 0) != (reprisechargee != 0 ? -1 : 0));
 }
 
 bool inscription::enregistrer() {
@@ -111,7 +111,7 @@ bool inscription::enregistrernouveau() {
     etat.penalite = 0.25f;
     etat.resultatsitems = {};
     filesequence();
-    titrelecon();
+    // The title bar stays the teacher's: no pupil's name, no lesson there.
     nomfichier();
     // Created under the group's lock: another card or a pupil registering
     // himself on another computer may have taken the name or the last place.
@@ -122,12 +122,15 @@ bool inscription::enregistrernouveau() {
         return false;
     }
     const std::string nom = nomaffiche(etat.prenomeleve, etat.nomeleve);
-    Liste1.ajouter(nom);
     if (static_cast<size_t>(nombre) < etat.listefichiers.size()) {
         etat.listefichiers[static_cast<size_t>(nombre)] = etat.fichiereleve;
         etat.listenoms[static_cast<size_t>(nombre)] = nom;
+        ++nombre;
     }
-    ++nombre;
+    trierlistes(nombre);
+    remplirliste(Liste1);
+    // A group's first pupil: the group is among the groups made now.
+    if (nombre == 1) dessinergroupes();
     for (int k = 1; k < 4; ++k)
         eleve[static_cast<size_t>(k)].texte("");
     if (nombre > maxelevesgroupe - 1) {
@@ -240,7 +243,9 @@ void inscription::lirecarte() {
     if (etat.erreurfichier != 0) {
         // Saving a card read only in part would write the missing parts over
         // the pupil's results.
-        message(cp1252("Le fichier de cet utilisateur est abîmé."), etat.titre, iconeattention);
+        message(messagefichierabime(etat.listenoms[static_cast<size_t>(i)], etat.fichiereleve,
+                                    etat.erreurfichier),
+                etat.titre, iconeattention);
         etat.fichiereleve.clear();
         Liste2.focus();
         return;

@@ -37,6 +37,21 @@ void inscription::Minuterie1_tick() {
     }
     Commande4[0].visible(mode == 1 || mode == 2);
     Commande4[1].visible(mode == 1);
+    // Back from the trash: the group's list and commands again.
+    corbeille.clear();
+    Liste4.vider();
+    Liste4.visible(false);
+    if (mode >= 2) {
+        Liste3.visible(true);
+        for (size_t i = 0; i < 4; ++i)
+            Commande3[i].visible(true);
+    }
+    for (Bouton& b : Commande5) {
+        b.visible(false);
+        b.pardefaut(false);
+    }
+    Commande5[0].visible(mode == 2);
+    Commande5[0].actif(mode == 2);
     Etiquette3.visible(false);
     Etiquette5.visible(false);
     eleve[0].texte("");
@@ -112,16 +127,14 @@ void inscription::Commande1_clic() {
         etat.listefichiers[i] = i < liste.size() ? liste[i].chemin : "";
         etat.listenoms[i] = i < liste.size() ? liste[i].nom : "";
     }
-    if (mode == 0)
-        for (const Inscription& i : liste)
-            Liste1.ajouter(i.nom);
-    else {
-        trierlistes(nombre);
-        remplirliste(mode == 1 ? Liste2 : Liste3);
-    }
+    trierlistes(nombre);
+    remplirliste(mode == 0 ? Liste1 : mode == 1 ? Liste2 : Liste3);
     Commande1.actif(false);
     Commande2.actif(false);
-    if (mode == 2) Commande4[0].actif(false);
+    if (mode == 2) {
+        Commande4[0].actif(false);
+        Commande5[0].actif(false);
+    }
 
     // What the folder holds besides its pupils is said before anything else
     // of the group, once.
