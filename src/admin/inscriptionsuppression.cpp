@@ -64,6 +64,7 @@ void inscription::supprimerchoisis() {
         etat.listefichiers[static_cast<size_t>(k)].clear();
     }
     nombre = n;
+    purgercorbeille(etat.dossiereleves, jour);
     remplirliste(Liste3);
     Liste3.focus();
 }
@@ -76,7 +77,10 @@ void inscription::supprimertoutgroupe() {
         Liste3.focus();
         return;
     }
-    if (!supprimergroupe(etat.dossiergroupe, etat.dossiereleves, aujourdhui())) {
+    const Jour jour = aujourdhui();
+    const bool fait = supprimergroupe(etat.dossiergroupe, etat.dossiereleves, jour);
+    purgercorbeille(etat.dossiereleves, jour);
+    if (!fait) {
         message("Impossible de supprimer le(s) inscription(s)", etat.titre, iconeattention);
         Liste3.focus();
         return;
@@ -111,6 +115,7 @@ void inscription::supprimertouslesgroupes() {
         const std::string dossier = etat.dossiereleves + nomdossiergroupe(std::to_string(j));
         if (existedossier(dossier)) supprimergroupe(dossier + separateur, etat.dossiereleves, jour);
     }
+    purgercorbeille(etat.dossiereleves, jour);
     groupesuivant();
 }
 

@@ -475,12 +475,15 @@ TEST_F(Inscriptions, DeletedRegistrationsComeBackFromTheTrash) {
     EXPECT_NE(textes().at(0).find("La corbeille est vide."), std::string::npos);
     EXPECT_EQ(focus(), s.eleve[0].widget());
 
+    // Left from long ago: goes at the next deletion.
+    dossier.ecrire("ELEVES/corbeille/2020-01-01/qdr#07.ABCDEFGH.IJK", avant);
     groupe(s, "7");
     EXPECT_FALSE(s.Commande5[0].actif());
     s.Liste3.choisir(0, true);
     messages.reponses.push_back(reponseoui);
     s.Commande3_clic(0);
     EXPECT_FALSE(ouvrable(anne));
+    EXPECT_FALSE(existedossier(eleves + "corbeille" + separateur + "2020-01-01"));
     messages.reponses.push_back(reponseoui);
     s.Commande3_clic(1);
     patienter();
