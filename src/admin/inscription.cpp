@@ -93,7 +93,7 @@ inscription::inscription()
     eleve[3].onperdfocus = [this] { montrersequences(false); };
 
     // The lists.
-    Etiquette2.placer(120, 2600, 4000, 315);
+    Etiquette2.placer(120, 2600, mode >= 2 ? 5600 : 4000, 315);
     for (Liste* l : {&Liste1, &Liste2}) {
         l->placer(120, 2950, 3800, 2900);
         l->visible(false);

@@ -193,7 +193,10 @@ std::string questiontouslesgroupes(const std::vector<int>& groupes, int nombreel
         return cp1252("Cette option permet de détruire tous les groupes : ") + quels + ", " + n +
                " en tout." + fl + fl +
                cp1252("Désirez-vous supprimer toutes les inscriptions de tous les groupes?");
-    return cp1252("Confirmer une seconde fois : toutes les inscriptions de ") + quels + " (" + n +
+    const std::string desquels = groupes.size() == 1 ? "du groupe " + liste
+                                                     : "des " + std::to_string(groupes.size()) +
+                                                           " groupes " + liste;
+    return cp1252("Confirmer une seconde fois : toutes les inscriptions ") + desquels + " (" + n +
            cp1252(") vont être supprimées.") + fl +
            cp1252("Ces élèves ne pourront plus travailler tant que leurs inscriptions ne sont "
                   "pas remises depuis la corbeille (30 jours).") +

@@ -457,7 +457,12 @@ TEST_F(Inscriptions, EveryDeletionDefaultsToNoAndNamesWhatItDeletes) {
     EXPECT_EQ(lireinscriptions(dossiergroupe(7), 51).inscriptions.size(), 2u);
     EXPECT_EQ(lireinscriptions(dossiergroupe(9), 51).inscriptions.size(), 1u);
     // The second question of every group says it once more.
-    EXPECT_NE(questiontouslesgroupes({7, 9}, 3, true).find(cp1252("seconde fois")),
+    EXPECT_NE(questiontouslesgroupes({7, 9}, 3, true)
+                  .find(cp1252("seconde fois : toutes les inscriptions des 2 groupes 7 et 9 (3 "
+                               "élèves)")),
+              std::string::npos);
+    EXPECT_NE(questiontouslesgroupes({7}, 1, true)
+                  .find(cp1252("toutes les inscriptions du groupe 7 (1 élève) vont")),
               std::string::npos);
 }
 
