@@ -108,8 +108,6 @@ inscription::inscription()
         if (Commande4[0].actif()) Commande4_clic(0);
     };
     Etiquette3.placer(120, 5900, 5600, 315);
-    Etiquette3.texte(mode == 1 ? "Choisir un des noms de la liste."
-                               : "Choisir une ou plusieurs inscriptions.");
     Etiquette3.visible(false);
 
     // Choosing a name (mode 1), deleting every group (mode 2).

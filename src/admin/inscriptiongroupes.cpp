@@ -52,6 +52,8 @@ void inscription::Minuterie1_tick() {
     }
     Commande5[0].visible(mode == 2);
     Commande5[0].actif(mode == 2);
+    Etiquette3.texte(mode == 1 ? "Choisir un des noms de la liste."
+                               : "Choisir une ou plusieurs inscriptions.");
     Etiquette3.visible(false);
     Etiquette5.visible(false);
     eleve[0].texte("");

@@ -532,6 +532,9 @@ TEST_F(Inscriptions, DeletedRegistrationsComeBackFromTheTrash) {
     EXPECT_TRUE(s.Liste3.visible());
     EXPECT_TRUE(s.Commande3[0].visible());
     EXPECT_EQ(focus(), s.eleve[0].widget());
+    groupe(s, "7");
+    EXPECT_EQ(s.Etiquette3.texte(), "Choisir une ou plusieurs inscriptions.");
+    EXPECT_EQ(s.Etiquette2.texte(), "Liste des inscriptions");
 }
 
 TEST_F(Inscriptions, RegisteringKeepsTheTeachersScreen) {
