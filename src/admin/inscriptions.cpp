@@ -222,8 +222,7 @@ std::string messagefichierabime(const std::string& nomaffiche, const std::string
            cp1252("il n'a pas pu être lu en entier.") + fl + "Fichier : " + court + fl + fl +
            cp1252("Pour ne rien perdre de ses résultats, sa fiche n'est pas ouverte ici.") + fl +
            cp1252("On peut remettre ce fichier depuis une copie de sauvegarde du dossier des "
-                  "élèves, ou supprimer cette inscription (elle reste 30 jours dans la "
-                  "corbeille) et inscrire l'élève de nouveau.");
+                  "élèves, ou le retirer de son dossier puis inscrire l'élève de nouveau.");
 }
 
 std::string messagechamp(int champ, const std::string& texte, const std::string& sequencesvalides) {

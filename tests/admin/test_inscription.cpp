@@ -581,7 +581,7 @@ TEST_F(Inscriptions, ADamagedFileNamesItsPupilAndWhatToDo) {
     const std::string court = std::string("qdr#07") + separateur + nomcourt(anne);
     EXPECT_EQ(t[0].find(cp1252("Le fichier de l'élève MARTIN ANNE est abîmé")), 0u) << t[0];
     EXPECT_NE(t[0].find("Fichier : " + court), std::string::npos);
-    EXPECT_NE(t[0].find(cp1252("supprimer cette inscription")), std::string::npos);
+    EXPECT_NE(t[0].find(cp1252("inscrire l'élève de nouveau")), std::string::npos);
     EXPECT_FALSE(s.eleve[1].actif());
     EXPECT_EQ(focus(), s.Liste2.widget());
     // One gone altogether: said so, with what to do.
