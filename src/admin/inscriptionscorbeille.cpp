@@ -3,14 +3,11 @@
 #include "admin/inscriptions.h"
 #include "core/etat.h"
 #include "platform/fichiers.h"
-#include "platform/temps.h"
 #include "platform/texte.h"
 #include "students/eleve.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
-#include <tuple>
 
 // ---------------------------------------------------------------- days and names
 
@@ -60,10 +57,6 @@ long numerojour(const Jour& j) {
 std::optional<Jour> lirejourfrancais(std::string_view t) {
     if (t.size() != 10 || t[2] != '/' || t[5] != '/') return std::nullopt;
     return jourvalide(chiffres(t, 6, 4), chiffres(t, 3, 2), chiffres(t, 0, 2));
-}
-
-Jour aujourdhui() {
-    return lirejourfrancais(datedujour()).value_or(Jour{});
 }
 
 std::string jourfrancais(const Jour& j) {

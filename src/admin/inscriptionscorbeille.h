@@ -20,8 +20,6 @@ struct Jour {
 long numerojour(const Jour& j);
 // "jj/mm/aaaa" (datedujour) as a day; none when it is not a date.
 std::optional<Jour> lirejourfrancais(std::string_view texte);
-// Today, by this computer's clock.
-Jour aujourdhui();
 // "jj/mm/aaaa".
 std::string jourfrancais(const Jour& j);
 // The name of a day's folder, "aaaa-mm-jj", and back; none for any other name

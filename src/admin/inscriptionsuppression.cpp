@@ -11,6 +11,7 @@
 #include "core/principal.h"
 #include "platform/fichiers.h"
 #include "platform/messages.h"
+#include "platform/temps.h"
 #include "platform/texte.h"
 #include "students/eleve.h"
 #include "students/fiche.h"
@@ -24,6 +25,11 @@
 
 namespace {
 constexpr int question = iconequestion | boutonsouinon | boutondefaut2;
+
+// Today, by this computer's clock: the day a deletion is kept under.
+Jour aujourdhui() {
+    return lirejourfrancais(datedujour()).value_or(Jour{});
+}
 } // namespace
 
 void inscription::supprimerchoisis() {

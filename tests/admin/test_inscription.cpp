@@ -3,6 +3,7 @@
 // what it must leave alone.
 #include "admin/inscription.h"
 #include "admin/inscriptions.h"
+#include "platform/temps.h"
 #include "students/test_feuilles.h"
 
 #include <chrono>
@@ -502,7 +503,7 @@ TEST_F(Inscriptions, DeletedRegistrationsComeBackFromTheTrash) {
     EXPECT_TRUE(s.Liste4.visible());
     EXPECT_FALSE(s.Liste3.visible());
     ASSERT_EQ(s.Liste4.nombre(), 2);
-    const std::string jour = jourfrancais(aujourdhui());
+    const std::string jour = jourfrancais(lirejourfrancais(datedujour()).value());
     EXPECT_EQ(s.Liste4.element(0), jour + "    groupe  7    MARTIN ANNE");
     EXPECT_EQ(s.Liste4.element(1), jour + "    groupe  7    ROY ZOE");
     EXPECT_EQ(focus(), s.Liste4.widget());
