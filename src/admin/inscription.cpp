@@ -1,3 +1,5 @@
+// The registration screen: its controls laid out for the mode, the commands
+// of the list stage dispatched, the learning report opened, and leaving.
 #include "admin/inscription.h"
 
 #include "admin/inscriptions.h"
@@ -32,17 +34,6 @@ const char* const commandes3[4][5] = {
     {"Visualiser les inscriptions &choisies", "Visualiser &tout le groupe",
      "Choisir un &autre groupe", "&Quitter", ""},
 };
-
-// A number typed in a field of digits (the group, the sequence); -1 when none.
-int nombretape(const std::string& t) {
-    const std::string c = filtrerchiffres(sansblancs(t));
-    if (c.empty() || c.size() > 3) return -1;
-    return std::stoi(c);
-}
-
-std::string nomaffiche(const std::string& prenom, const std::string& nom) {
-    return sansblancs(nom) + " " + sansblancs(prenom);
-}
 } // namespace
 
 inscription::inscription()
@@ -52,7 +43,7 @@ inscription::inscription()
       Etiquette1(fenetre, cp1252(etiquettesgroupe[mode])),
       eleve{{ZoneTexte{fenetre}, ZoneTexte{fenetre}, ZoneTexte{fenetre}, ZoneTexte{fenetre}}},
       Commande1(fenetre, "&OK"), Commande2(fenetre, "&Quitter"), Etiquette2(fenetre),
-      Liste1(fenetre, true), Liste2(fenetre), Liste3(fenetre, false, true, 2),
+      Liste1(fenetre), Liste2(fenetre), Liste3(fenetre, false, true, 2),
       Etiquette3(fenetre), Commande4{{Bouton{fenetre}, Bouton{fenetre}}}, Etiquette5(fenetre),
       Etiquette4{
           {Etiquette{fenetre, cp1252("Prénom :")}, Etiquette{fenetre, "Nom :"},
@@ -63,6 +54,7 @@ inscription::inscription()
                                                                             Bouton{fenetre},
                                                                             Bouton{fenetre},
                                                                             Bouton{fenetre}}},
+      Liste4(fenetre), Commande5{{Bouton{fenetre}, Bouton{fenetre}, Bouton{fenetre}}},
       Image1(fenetre) {
     etat.ecranactif = 40;
     fenetre.couleurfond(sarcelle);
@@ -101,7 +93,7 @@ inscription::inscription()
     eleve[3].onperdfocus = [this] { montrersequences(false); };
 
     // The lists.
-    Etiquette2.placer(120, 2600, 4000, 315);
+    Etiquette2.placer(120, 2600, mode >= 2 ? 5600 : 4000, 315);
     for (Liste* l : {&Liste1, &Liste2}) {
         l->placer(120, 2950, 3800, 2900);
         l->visible(false);
@@ -116,8 +108,6 @@ inscription::inscription()
         if (Commande4[0].actif()) Commande4_clic(0);
     };
     Etiquette3.placer(120, 5900, 5600, 315);
-    Etiquette3.texte(mode == 1 ? "Choisir un des noms de la liste."
-                               : "Choisir une ou plusieurs inscriptions.");
     Etiquette3.visible(false);
 
     // Choosing a name (mode 1), deleting every group (mode 2).
@@ -185,8 +175,26 @@ inscription::inscription()
     if (mode == 1) Commande4[0].police(policeform);
     for (Bouton& b : Commande3)
         b.police(carte ? policepetite : policeform);
-    for (Liste* l : {&Liste1, &Liste2, &Liste3})
+    for (Liste* l : {&Liste1, &Liste2, &Liste3, &Liste4})
         l->police(policeform);
+
+    // The trash (mode 2): its button beside the commands of the list, shown
+    // at the group stage; its list and commands where the group's are.
+    const char* const commandes5[3] = {"Co&rbeille", "&Restaurer l'inscription choisie",
+                                       "&Fermer la corbeille"};
+    for (int i = 0; i < 3; ++i) {
+        Bouton& b = Commande5[static_cast<size_t>(i)];
+        b.texte(commandes5[i]);
+        b.police(policeform);
+        b.placer(5900, i == 0 ? 5550 : 2950 + 520 * (i - 1), 3580, 420);
+        b.visible(false);
+        b.onclic = [this, i] { Commande5_clic(i); };
+    }
+    Liste4.placer(120, 2950, 5600, 2900);
+    Liste4.visible(false);
+    Liste4.ondoubleclic = [this] {
+        if (Commande5[1].actif()) Commande5_clic(1);
+    };
 
     // The sequence list, above everything, shown while the sequence is typed.
     Image1.placer(100, 100, 9380, 3450);
@@ -224,240 +232,6 @@ void inscription::montrersequences(bool oui) {
 void inscription::carteactive(bool oui) {
     for (int i = 1; i < 4; ++i)
         eleve[static_cast<size_t>(i)].actif(oui);
-}
-
-// ---------------------------------------------------------------- the group stage
-
-void inscription::Minuterie1_tick() {
-    Minuterie1.actif(false);
-    Etiquette2.texte(mode <= 1 ? cp1252("Nom des élèves") : "Liste des inscriptions");
-    Liste1.vider();
-    Liste2.vider();
-    Liste3.vider();
-    nombre = 0;
-    choix = -1;
-    for (Bouton& b : Commande3) {
-        b.actif(false);
-        b.pardefaut(false);
-    }
-    for (Bouton& b : Commande4) {
-        b.actif(false);
-        b.pardefaut(false);
-    }
-    Commande4[0].visible(mode == 1 || mode == 2);
-    Commande4[1].visible(mode == 1);
-    Etiquette3.visible(false);
-    Etiquette5.visible(false);
-    eleve[0].texte("");
-    for (int i = 1; i < 4; ++i)
-        eleve[static_cast<size_t>(i)].texte("");
-    carteactive(false);
-    montrersequences(false);
-
-    const bool groupes = dessinergroupes();
-    Commande1.actif(true);
-    Commande2.actif(true);
-    Commande1.pardefaut(true);
-    if (mode == 2 && groupes) Commande4[0].actif(etat.accesaccorde == 2);
-    if (!groupes && mode >= 1) {
-        Commande1.actif(false);
-        Commande2.pardefaut(true);
-    }
-    eleve[0].focus();
-}
-
-// The group numbers drawn in rows of twenty; an empty group folder goes on the
-// way. False when no group is listed.
-bool inscription::dessinergroupes() {
-    const double e = fenetre.echelle();
-    Image2.effacer();
-    Image2.encre(noir);
-    Image2.textetransparent(true);
-    Image2.police(Police{"Arial", 8 * e, true, false});
-    const std::vector<int> groupes = balayergroupes(etat.dossiereleves);
-    for (size_t i = 0; i < groupes.size(); ++i) {
-        const int j = groupes[i];
-        Image2.x = (static_cast<double>(i % 20) * pas - decalage + 80) * e;
-        Image2.y = (static_cast<double>(i / 20) * 230 + 330) * e;
-        Image2.imprimer((j < 10 ? " " : "") + std::to_string(j));
-    }
-    if (groupes.empty()) {
-        Image2.encre(rouge);
-        Image2.police(Police{"Arial", 12 * e, true, false});
-        Image2.x = (mode == 2 ? 2950 : 1600 - decalage) * e;
-        Image2.y = 700 * e;
-        Image2.imprimer(cp1252("Aucun groupe n'a été créé."));
-    }
-    return !groupes.empty();
-}
-
-void inscription::Commande1_clic() {
-    if (!verifierchamp(0)) {
-        eleve[0].focus();
-        return;
-    }
-    const std::string t = filtrerchiffres(sansblancs(eleve[0].texte()));
-    etat.groupecourant = static_cast<int16_t>(nombretape(t));
-    const std::string deuxchiffres = nomdossiergroupe(t).substr(4);
-    const std::string dossier = etat.dossiereleves + nomdossiergroupe(t);
-    if (mode == 0) creerdossier(dossier); // an existing folder is no error
-    etat.dossiergroupe = dossier + separateur;
-    etat.suffixefichier = deuxchiffres;
-
-    std::string racine = etat.dossiereleves;
-    if (!racine.empty() && racine.back() == separateur) racine.pop_back();
-    if (mode >= 1 && !existedossier(racine)) {
-        // The students folder itself cannot be reached (a drive or share gone).
-        message(cp1252("Écrire le numéro d'un des groupes déjà créés."), etat.titre,
-                iconeattention);
-        eleve[0].texte("");
-        eleve[0].focus();
-        return;
-    }
-    const Groupe groupe = lireinscriptions(etat.dossiergroupe, etat.listefichiers.size());
-    const std::vector<Inscription>& liste = groupe.inscriptions;
-    nombre = static_cast<int>(liste.size());
-    for (size_t i = 0; i < etat.listefichiers.size(); ++i) {
-        etat.listefichiers[i] = i < liste.size() ? liste[i].chemin : "";
-        etat.listenoms[i] = i < liste.size() ? liste[i].nom : "";
-    }
-    if (mode == 0)
-        for (const Inscription& i : liste)
-            Liste1.ajouter(i.nom);
-    else {
-        trierlistes(nombre);
-        remplirliste(mode == 1 ? Liste2 : Liste3);
-    }
-    Commande1.actif(false);
-    Commande2.actif(false);
-    if (mode == 2) Commande4[0].actif(false);
-
-    // What the folder holds besides its pupils is said before anything else
-    // of the group, once.
-    const std::string ecartes = messageecartes(etat.groupecourant, groupe.ecartes);
-    std::string& dit = ecartesdits[etat.dossiergroupe];
-    if (!ecartes.empty() && ecartes != dit) message(ecartes, etat.titre, iconeinformation);
-    dit = ecartes;
-
-    if (mode == 0 && nombre >= maxelevesgroupe) {
-        groupeplein();
-        groupesuivant();
-        return;
-    }
-    if (mode >= 1 && nombre == 0) {
-        message("Le groupe" + str(static_cast<long>(etat.groupecourant)) +
-                    " est vide.\r\n\r\nChoisir un autre groupe.",
-                etat.titre, iconeattention);
-        groupesuivant();
-        return;
-    }
-    listesuivante();
-}
-
-void inscription::remplirliste(Liste& l) {
-    l.vider();
-    for (int i = 0; i < nombre; ++i)
-        l.ajouter(etat.listenoms[static_cast<size_t>(i)]);
-}
-
-void inscription::Commande2_clic() {
-    quitterinscription();
-}
-
-// ---------------------------------------------------------------- the list stage
-
-void inscription::Minuterie2_tick() {
-    Minuterie2.actif(false);
-    if (mode <= 1)
-        Etiquette2.texte("Noms des" + (nombre > 1 ? str(static_cast<long>(nombre)) : " ") +
-                         cp1252(" élèves"));
-    if (mode >= 1) Etiquette3.visible(true);
-    if (mode == 1) {
-        choix = -1;
-        for (int i = 1; i < 4; ++i)
-            eleve[static_cast<size_t>(i)].texte("");
-        carteactive(false);
-        for (Bouton& b : Commande3) {
-            b.actif(false);
-            b.pardefaut(false);
-        }
-        Commande4[0].actif(true);
-        Commande4[1].actif(true);
-        Commande4[0].pardefaut(true);
-        Liste2.focus();
-    } else if (mode >= 2) {
-        for (int i = 0; i < 4; ++i)
-            Commande3[static_cast<size_t>(i)].actif(true);
-        Commande3[0].pardefaut(true);
-        Liste3.focus();
-    } else {
-        Etiquette5.texte(cp1252("Fiche d'inscription #") + std::to_string(nombre + 1));
-        Etiquette5.visible(true);
-        carteactive(true);
-        for (Bouton& b : Commande3) {
-            b.actif(true);
-            b.pardefaut(false);
-        }
-        eleve[1].focus();
-    }
-}
-
-// ---------------------------------------------------------------- the card's keys
-
-void inscription::eleve_touche(int champ, int& c) {
-    if (c == 13) {
-        c = 0; // moving on is done on key-down
-        return;
-    }
-    if (c < 32) return;
-    if (champ == 0 || champ == 3) {
-        if (c < '0' || c > '9') c = 0;
-        return;
-    }
-    c = caracterenom(c, eleve[static_cast<size_t>(champ)].texte().empty());
-}
-
-void inscription::eleve_touchebas(int champ, int& code) {
-    if (champ == 0) {
-        // Once the group is read its field no longer acts.
-        if (!Commande1.actif()) code = 0;
-        return;
-    }
-    if (code == toucheentree || code == touchebas) {
-        code = 0;
-        if (!verifierchamp(champ)) return;
-        if (champ < 3) {
-            eleve[static_cast<size_t>(champ + 1)].focus();
-            return;
-        }
-        montrersequences(false);
-        (Option1[1].valeur() ? Option1[1] : Option1[0]).focus();
-        return;
-    }
-    if (code == touchehaut && champ >= 2) {
-        code = 0;
-        eleve[static_cast<size_t>(champ - 1)].focus();
-    }
-}
-
-void inscription::eleve_focus(int champ) {
-    montrersequences(champ == 3);
-}
-
-void inscription::Option1_touche(int& c) {
-    if (Commande3[0].actif()) Commande3[0].focus();
-    c = 0;
-}
-
-bool inscription::verifierchamp(int champ) {
-    const std::string m =
-        messagechamp(champ, eleve[static_cast<size_t>(champ)].texte(), sequencesvalides);
-    if (m.empty()) {
-        if (champ == 3) montrersequences(false);
-        return true;
-    }
-    message(m, etat.titre, iconeinformation);
-    return false;
 }
 
 // ---------------------------------------------------------------- commands
@@ -525,266 +299,6 @@ void inscription::Commande3_clic(int i) {
         quitterinscription();
         break;
     }
-}
-
-bool inscription::modifie() const {
-    if (mode > 1 || !eleve[1].actif()) return false;
-    auto tape = [this](int i) { return sansblancs(eleve[static_cast<size_t>(i)].texte()); };
-    if (mode == 0) return !tape(1).empty() || !tape(2).empty();
-    return choix >= 0 && (tape(1) != prenomcharge || tape(2) != nomcharge ||
-                          tape(3) != sequencechargee ||
-                          (Option1[0].valeur() ? -1 : 0) != (reprisechargee != 0 ? -1 : 0));
-}
-
-bool inscription::enregistrer() {
-    for (int champ = 1; champ <= 3; ++champ)
-        if (!verifierchamp(champ)) {
-            eleve[static_cast<size_t>(champ)].focus();
-            return false;
-        }
-    for (int champ = 1; champ <= 3; ++champ) {
-        ZoneTexte& z = eleve[static_cast<size_t>(champ)];
-        z.texte(sansblancs(z.texte()));
-    }
-    return mode == 0 ? enregistrernouveau() : enregistrermodifie();
-}
-
-bool inscription::enregistrernouveau() {
-    etat.prenomeleve = eleve[1].texte();
-    etat.nomeleve = eleve[2].texte();
-    etat.etatlecons.assign(505, '#');
-    etat.lignehistorique.clear();
-    etat.reprisepermise = Option1[0].valeur() ? -1 : 0;
-    etat.numerosequence = static_cast<int16_t>(nombretape(eleve[3].texte()));
-    etat.itemcourant = 0;
-    etat.progression = 0;
-    etat.penalite = 0.25f;
-    etat.resultatsitems = {};
-    filesequence();
-    titrelecon();
-    nomfichier();
-    // Created under the group's lock: another card or a pupil registering
-    // himself on another computer may have taken the name or the last place.
-    etat.elevelu.clear();
-    sauvereleve(etat.fichiereleve);
-    if (etat.erreurfichier != 0) {
-        eleve[1].focus();
-        return false;
-    }
-    const std::string nom = nomaffiche(etat.prenomeleve, etat.nomeleve);
-    Liste1.ajouter(nom);
-    if (static_cast<size_t>(nombre) < etat.listefichiers.size()) {
-        etat.listefichiers[static_cast<size_t>(nombre)] = etat.fichiereleve;
-        etat.listenoms[static_cast<size_t>(nombre)] = nom;
-    }
-    ++nombre;
-    for (int k = 1; k < 4; ++k)
-        eleve[static_cast<size_t>(k)].texte("");
-    if (nombre > maxelevesgroupe - 1) {
-        groupeplein();
-        groupesuivant();
-        return false;
-    }
-    return true;
-}
-
-bool inscription::enregistrermodifie() {
-    bool change = false;
-    const int16_t reprise = Option1[0].valeur() ? -1 : 0;
-    if ((reprise != 0) != (reprisechargee != 0)) {
-        etat.reprisepermise = reprise;
-        change = true;
-    }
-    if (eleve[3].texte() != sequencechargee) {
-        etat.numerosequence = static_cast<int16_t>(nombretape(eleve[3].texte()));
-        filesequence();
-        change = true;
-    }
-    const std::string ancien = etat.fichiereleve;
-    const std::string prenom = eleve[1].texte(), nom = eleve[2].texte();
-    if (prenom != prenomcharge || nom != nomcharge) {
-        etat.prenomeleve = prenom;
-        etat.nomeleve = nom;
-        nomfichier();
-        bool double_ = false;
-        for (int k = 0; k < nombre; ++k)
-            if (k != choix && etat.listefichiers[static_cast<size_t>(k)] == etat.fichiereleve)
-                double_ = true;
-        // Another file of that name that the list does not show is not
-        // overwritten either.
-        if (etat.fichiereleve != ancien && ouvrable(etat.fichiereleve)) double_ = true;
-        if (double_) {
-            elevedouble();
-            etat.prenomeleve = prenomcharge;
-            etat.nomeleve = nomcharge;
-            etat.fichiereleve = ancien;
-            eleve[1].focus();
-            return false;
-        }
-        change = true;
-    }
-    if (!change) return true;
-    etat.erreurfichier = 0;
-    if (etat.fichiereleve == ancien) {
-        sauvereleve(etat.fichiereleve);
-    } else {
-        // Renamed: his file on disk, with whatever he saved meanwhile, goes
-        // to the new name.
-        const std::string nouveau = etat.fichiereleve;
-        etat.fichiereleve = ancien;
-        for (;;) {
-            const Sauvegarde s = deplacereleve(ancien, nouveau);
-            etat.erreurfichier = s == Sauvegarde::faite ? 0 : 1;
-            if (s == Sauvegarde::faite) break;
-            if (s != Sauvegarde::occupee ||
-                message(fichieroccupe(ancien), etat.titre,
-                        iconeattention | boutonsreessayerannuler) != reponsereessayer) {
-                if (s != Sauvegarde::occupee) messagesauvegarde(s, ancien);
-                break;
-            }
-        }
-    }
-    if (etat.erreurfichier != 0) {
-        etat.prenomeleve = prenomcharge;
-        etat.nomeleve = nomcharge;
-        etat.fichiereleve = ancien;
-        eleve[1].focus();
-        return false;
-    }
-    if (etat.fichiereleve != ancien) {
-        etat.listefichiers[static_cast<size_t>(choix)] = etat.fichiereleve;
-        etat.listenoms[static_cast<size_t>(choix)] = nomaffiche(prenom, nom);
-        trierlistes(nombre);
-        remplirliste(Liste2);
-    }
-    prenomcharge = prenom;
-    nomcharge = nom;
-    sequencechargee = eleve[3].texte();
-    reprisechargee = reprise;
-    return true;
-}
-
-void inscription::Commande4_clic(int i) {
-    if (mode == 2) {
-        if (i == 0) supprimertouslesgroupes();
-        return;
-    }
-    if (i == 1) {
-        Commande4[0].actif(false);
-        Commande4[1].actif(false);
-        groupesuivant();
-        return;
-    }
-    lirecarte();
-}
-
-void inscription::lirecarte() {
-    const int i = Liste2.indexliste();
-    if (i < 0 || i >= nombre) {
-        aidechoix(" nom", "le", "", "");
-        Liste2.focus();
-        return;
-    }
-    etat.fichiereleve = etat.listefichiers[static_cast<size_t>(i)];
-    lireeleve(etat.fichiereleve, 0);
-    if (etat.erreurfichier != 0) {
-        // Saving a card read only in part would write the missing parts over
-        // the pupil's results.
-        message(cp1252("Le fichier de cet utilisateur est abîmé."), etat.titre, iconeattention);
-        etat.fichiereleve.clear();
-        Liste2.focus();
-        return;
-    }
-    choix = i;
-    prenomcharge = sansblancs(etat.prenomeleve);
-    nomcharge = sansblancs(etat.nomeleve);
-    sequencechargee = sansblancs(std::to_string(etat.numerosequence));
-    reprisechargee = etat.reprisepermise;
-    eleve[1].texte(prenomcharge);
-    eleve[2].texte(nomcharge);
-    eleve[3].texte(sequencechargee);
-    Option1[0].valeur(etat.reprisepermise != 0);
-    Option1[1].valeur(etat.reprisepermise == 0);
-    carteactive(true);
-    for (Bouton& b : Commande3) {
-        b.actif(true);
-        b.pardefaut(false);
-    }
-    Commande4[0].pardefaut(false);
-    Commande4[0].actif(false);
-    Commande4[1].actif(false);
-    eleve[1].focus();
-}
-
-void inscription::supprimerchoisis() {
-    etat.nombrechoisi = static_cast<int16_t>(choisis());
-    if (etat.nombrechoisi == 0) {
-        aidechoix("e inscription", "la", "e", "On peut effectuer plusieurs choix.");
-        Liste3.focus();
-        return;
-    }
-    if (message(cp1252("Désirez-vous supprimer ") + cp1252("les inscriptions sélectionnées?"),
-                etat.titre, iconequestion | boutonsouinon) != reponseoui) {
-        Liste3.focus();
-        return;
-    }
-    for (int k = 0; k < nombre; ++k) {
-        if (!Liste3.choisi(k)) continue;
-        effacerfichier(etat.listefichiers[static_cast<size_t>(k)]);
-        if (etat.erreurfichier != 0) {
-            message("Impossible de supprimer le(s) inscription(s)", etat.titre, iconeattention);
-            Liste3.focus();
-            return;
-        }
-        etat.listenoms[static_cast<size_t>(k)].clear();
-    }
-    int n = 0;
-    for (int k = 0; k < nombre; ++k) {
-        if (etat.listenoms[static_cast<size_t>(k)].empty()) continue;
-        etat.listenoms[static_cast<size_t>(n)] = etat.listenoms[static_cast<size_t>(k)];
-        etat.listefichiers[static_cast<size_t>(n)] = etat.listefichiers[static_cast<size_t>(k)];
-        ++n;
-    }
-    for (int k = n; k < nombre; ++k) {
-        etat.listenoms[static_cast<size_t>(k)].clear();
-        etat.listefichiers[static_cast<size_t>(k)].clear();
-    }
-    nombre = n;
-    remplirliste(Liste3);
-    Liste3.focus();
-}
-
-void inscription::supprimertoutgroupe() {
-    if (message(cp1252("Désirez-vous supprimer ") + "toutes les inscriptions de ce groupe?",
-                etat.titre, iconequestion | boutonsouinon) != reponseoui) {
-        Liste3.focus();
-        return;
-    }
-    if (!supprimergroupe(etat.dossiergroupe)) {
-        message("Impossible de supprimer le(s) inscription(s)", etat.titre, iconeattention);
-        Liste3.focus();
-        return;
-    }
-    Liste3.vider();
-    groupesuivant();
-}
-
-void inscription::supprimertouslesgroupes() {
-    // The manager's password only, whatever enabled the button, and not one
-    // left ten minutes without a key on an open screen.
-    echeanceacces();
-    if (etat.accesaccorde != 2) return;
-    if (message("Cette option permet de détruire tous les groupes.\r\n" +
-                    cp1252("Désirez-vous supprimer toutes les inscriptions de tous les groupes?"),
-                etat.titre, iconequestion | boutonsouinon) != reponseoui) {
-        eleve[0].focus();
-        return;
-    }
-    for (int j = 0; j <= 99; ++j) {
-        const std::string dossier = etat.dossiereleves + nomdossiergroupe(std::to_string(j));
-        if (existedossier(dossier)) supprimergroupe(dossier + separateur);
-    }
-    groupesuivant();
 }
 
 void inscription::ouvrirbilan() {

@@ -1,18 +1,21 @@
 #pragma once
 // The registration screen: a teacher registers pupils into numbered groups
-// (mode 0), corrects a registration (1), deletes registrations (2), or chooses
+// (mode 0), corrects a registration (1), deletes registrations and puts back
+// those of the trash (2), or chooses
 // the registrations whose learning report he reads (3). The mode comes from
 // menugestion and holds for the screen's life. First a group is chosen (the
 // group stage), then its registrations (the list stage).
 //
 // Positions are design units of a 9600 x 6645 client area, multiplied by the
 // window's scale when placed.
+#include "admin/inscriptionscorbeille.h"
 #include "core/registre.h"
 #include "platform/controles.h"
 
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 class inscription : public Ecran {
   public:
@@ -32,6 +35,7 @@ class inscription : public Ecran {
     void Commande2_clic(); // "&Quitter"
     void Commande3_clic(int index);
     void Commande4_clic(int index);
+    void Commande5_clic(int index); // mode 2: the trash opened, an entry restored, closed
     void eleve_touche(int champ, int& caractere);
     void eleve_touchebas(int champ, int& code);
     void eleve_focus(int champ);
@@ -63,6 +67,10 @@ class inscription : public Ecran {
     std::array<Etiquette, 4> Etiquette4; // the card's labels
     std::array<Option, 2> Option1;       // "Oui", "Non" (Option1(3) and Option1(4))
     std::array<Bouton, 5> Commande3;
+    // Mode 2: "Co&rbeille" at the group stage; the trash's list and its
+    // "&Restaurer l'inscription choisie" and "&Fermer la corbeille".
+    Liste Liste4;
+    std::array<Bouton, 3> Commande5;
     Dessin Image1; // the sequence list, shown while the sequence field has the focus
     Minuterie Minuterie1, Minuterie2;
 
@@ -81,6 +89,9 @@ class inscription : public Ecran {
     void supprimertoutgroupe();
     void supprimertouslesgroupes();
     void ouvrirbilan();
+    void ouvrircorbeille();
+    void remplircorbeille();
+    void restaurerchoisie();
     void groupesuivant() { Minuterie1.actif(true); }
     void listesuivante() { Minuterie2.actif(true); }
 
@@ -91,4 +102,5 @@ class inscription : public Ecran {
     // pupils': said again only when that changes.
     std::map<std::string, std::string> ecartesdits;
     int16_t reprisechargee = 0;
+    std::vector<EntreeCorbeille> corbeille; // what Liste4 shows
 };

@@ -125,7 +125,8 @@ bool fichiereleve(const std::string& dossiergroupe, const std::string& nom) {
     return fichiereleve(dossiergroupe, nom, *e);
 }
 
-bool supprimergroupe(const std::string& dossiergroupe) {
+bool supprimergroupe(const std::string& dossiergroupe, const std::string& dossiereleves,
+                     const Jour& jour) {
     std::string dossier = dossiergroupe;
     if (!dossier.empty() && dossier.back() == separateur) dossier.pop_back();
     // Nobody registers into the group meanwhile.
@@ -133,9 +134,95 @@ bool supprimergroupe(const std::string& dossiergroupe) {
     if (!verrou.tenu()) return false;
     bool ok = true;
     for (const Inscription& i : lireinscriptions(dossiergroupe, SIZE_MAX).inscriptions)
-        if (!supprimereleve(i.chemin)) ok = false;
+        if (mettreacorbeille(dossiereleves, i.chemin, jour) != Corbeille::faite) ok = false;
     supprimerdossier(dossier); // only when nothing else is left in it
     return ok;
+}
+
+namespace {
+// The names one a line, indented; the first few only.
+std::string nomsenliste(const std::vector<std::string>& noms) {
+    constexpr size_t montres = 10;
+    std::string l;
+    for (size_t i = 0; i < noms.size() && i < montres; ++i)
+        l += "\r\n      " + noms[i];
+    if (noms.size() > montres)
+        l += "\r\n      et " + std::to_string(noms.size() - montres) +
+             (noms.size() - montres == 1 ? " autre." : " autres.");
+    return l;
+}
+
+std::string eleves(size_t n) {
+    return std::to_string(n) + (n == 1 ? cp1252(" élève") : cp1252(" élèves"));
+}
+} // namespace
+
+std::string questionsuppression(int groupe, const std::vector<std::string>& noms,
+                                bool toutlegroupe) {
+    const std::string g = std::to_string(groupe), fl = "\r\n";
+    const std::string corbeille =
+        fl + fl +
+        cp1252(noms.size() == 1
+                   ? "Elle restera 30 jours dans la corbeille, d'où « Corbeille » peut la remettre."
+                   : "Elles resteront 30 jours dans la corbeille, d'où « Corbeille » peut les "
+                     "remettre.");
+    if (toutlegroupe)
+        return cp1252("Désirez-vous supprimer toutes les inscriptions du groupe ") + g + " (" +
+               eleves(noms.size()) + ")?" + fl + nomsenliste(noms) + corbeille;
+    if (noms.size() == 1)
+        return cp1252("Désirez-vous supprimer l'inscription de ") + noms[0] + " (groupe " + g +
+               ")?" + corbeille;
+    return cp1252("Désirez-vous supprimer les ") + std::to_string(noms.size()) +
+           cp1252(" inscriptions sélectionnées du groupe ") + g + "?" + fl + nomsenliste(noms) +
+           corbeille;
+}
+
+std::string questiontouslesgroupes(const std::vector<int>& groupes, int nombreeleves,
+                                   bool seconde) {
+    std::string liste;
+    for (size_t i = 0; i < groupes.size(); ++i)
+        liste += (i == 0                    ? ""
+                  : i + 1 == groupes.size() ? " et "
+                                            : ", ") +
+                 std::to_string(groupes[i]);
+    const std::string n = eleves(static_cast<size_t>(std::max(nombreeleves, 0))), fl = "\r\n";
+    const std::string quels = groupes.size() == 1
+                                  ? "le groupe " + liste
+                                  : "les " + std::to_string(groupes.size()) + " groupes " + liste;
+    if (!seconde)
+        return cp1252("Cette option permet de détruire tous les groupes : ") + quels + ", " + n +
+               " en tout." + fl + fl +
+               cp1252("Désirez-vous supprimer toutes les inscriptions de tous les groupes?");
+    const std::string desquels = groupes.size() == 1 ? "du groupe " + liste
+                                                     : "des " + std::to_string(groupes.size()) +
+                                                           " groupes " + liste;
+    return cp1252("Confirmer une seconde fois : toutes les inscriptions ") + desquels + " (" + n +
+           cp1252(") vont être supprimées.") + fl +
+           cp1252("Ces élèves ne pourront plus travailler tant que leurs inscriptions ne sont "
+                  "pas remises depuis la corbeille (30 jours).") +
+           fl + fl + cp1252("Supprimer vraiment tous les groupes?");
+}
+
+std::string messagefichierabime(const std::string& nomaffiche, const std::string& chemin,
+                                int erreur) {
+    // From the group folder on: "qdr#07\MAREOONE.C7N".
+    std::string court = chemin;
+    const size_t s = chemin.rfind(separateur);
+    if (s != std::string::npos && s > 0)
+        if (const size_t g = chemin.rfind(separateur, s - 1); g != std::string::npos)
+            court = chemin.substr(g + 1);
+    const std::string fl = "\r\n";
+    if (erreur == 1)
+        return cp1252("Le fichier de l'élève ") + nomaffiche + cp1252(" ne peut pas être ouvert.") +
+               fl + "Fichier : " + court + fl + fl +
+               cp1252("Il a peut-être été supprimé ou renommé depuis un autre ordinateur, "
+                      "ou un autre ordinateur l'utilise en ce moment.") +
+               fl + cp1252("Choisir « Annuler » puis lire le groupe de nouveau.");
+    return cp1252("Le fichier de l'élève ") + nomaffiche + cp1252(" est abîmé : ") +
+           cp1252("il n'a pas pu être lu en entier.") + fl + "Fichier : " + court + fl + fl +
+           cp1252("Pour ne rien perdre de ses résultats, sa fiche n'est pas ouverte ici.") + fl +
+           cp1252("On peut remettre ce fichier depuis une copie de sauvegarde du dossier des "
+                  "élèves, ou le retirer de son dossier puis inscrire l'élève de nouveau.");
 }
 
 std::string messagechamp(int champ, const std::string& texte, const std::string& sequencesvalides) {
@@ -158,4 +245,165 @@ std::string messagechamp(int champ, const std::string& texte, const std::string&
         return cp1252("Écrire un des numéros ci-dessus.") + "\r\n" + cp1252("La séquence") +
                str(n) + " n'existe pas.";
     return "";
+}
+
+std::string clefrancaise(std::string_view nom) {
+    // For each byte from 0x80: what it reads as; "" for one that stays itself.
+    static const char* const pliages[128] = {
+        // 0x80
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "S",
+        "",
+        "OE",
+        "",
+        "Z",
+        "",
+        // 0x90
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "S",
+        "",
+        "OE",
+        "",
+        "Z",
+        "Y",
+        // 0xA0
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        // 0xB0
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        // 0xC0
+        "A",
+        "A",
+        "A",
+        "A",
+        "A",
+        "A",
+        "AE",
+        "C",
+        "E",
+        "E",
+        "E",
+        "E",
+        "I",
+        "I",
+        "I",
+        "I",
+        // 0xD0
+        "D",
+        "N",
+        "O",
+        "O",
+        "O",
+        "O",
+        "O",
+        "",
+        "O",
+        "U",
+        "U",
+        "U",
+        "U",
+        "Y",
+        "",
+        "SS",
+        // 0xE0
+        "A",
+        "A",
+        "A",
+        "A",
+        "A",
+        "A",
+        "AE",
+        "C",
+        "E",
+        "E",
+        "E",
+        "E",
+        "I",
+        "I",
+        "I",
+        "I",
+        // 0xF0
+        "D",
+        "N",
+        "O",
+        "O",
+        "O",
+        "O",
+        "O",
+        "",
+        "O",
+        "U",
+        "U",
+        "U",
+        "U",
+        "Y",
+        "",
+        "Y",
+    };
+    std::string k;
+    k.reserve(nom.size());
+    for (char c : nom) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80 && *pliages[u - 0x80] != '\0')
+            k += pliages[u - 0x80];
+        else if (u >= 'a' && u <= 'z')
+            k += static_cast<char>(u - 'a' + 'A');
+        else
+            k += c;
+    }
+    return k;
+}
+
+bool avantfrancais(std::string_view a, std::string_view b) {
+    const std::string ka = clefrancaise(a), kb = clefrancaise(b);
+    if (ka != kb) return ka < kb;
+    // Read alike: the plain letters, which have the lower codes, first.
+    return a < b;
 }

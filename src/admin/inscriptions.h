@@ -2,7 +2,10 @@
 // Registrations on disk, for the registration screen: the group folders of the
 // students folder, the pupils' files of a group, and their removal. Nothing here
 // draws or asks anything.
+#include "admin/inscriptionscorbeille.h"
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Etat;
@@ -61,13 +64,39 @@ std::string messageecartes(int groupe, const std::vector<FichierEcarte>& ecartes
 bool fichiereleve(const std::string& dossiergroupe, const std::string& nom);
 bool fichiereleve(const std::string& dossiergroupe, const std::string& nom, Etat& e);
 
-// Deletes the pupils' files of a group folder and then the folder when nothing
-// else is left in it; any other file a school keeps there stays, and so does
-// the folder. False when a pupil's file could not be deleted.
-bool supprimergroupe(const std::string& dossiergroupe);
+// Puts the pupils' files of a group folder of dossiereleves into the trash of
+// the day (mettreacorbeille) and then removes the folder when nothing else is
+// left in it; any other file a school keeps there stays, and so does the
+// folder. False when a pupil's file could not be put away.
+bool supprimergroupe(const std::string& dossiergroupe, const std::string& dossiereleves,
+                     const Jour& jour);
+
+// The questions the registration screen asks before deleting, naming what
+// goes and saying that it goes to the trash. noms are the names shown of the
+// registrations (toutlegroupe: all of the group's).
+std::string questionsuppression(int groupe, const std::vector<std::string>& noms,
+                                bool toutlegroupe);
+// Before every group goes, asked twice (seconde: the second time): the groups
+// by number and how many pupils they hold.
+std::string questiontouslesgroupes(const std::vector<int>& groupes, int eleves, bool seconde);
+
+// What the registration screen says of a pupil's file it could not read whole
+// for his card (erreur: 1 not opened, 2 read in part): who he is, which file
+// (chemin, shown from its group folder on) and what the teacher can do.
+std::string messagefichierabime(const std::string& nomaffiche, const std::string& chemin,
+                                int erreur);
 
 // A field of the registration card checked as the card checks it (0 group,
 // 1 first name, 2 last name, 3 sequence number): "" when accepted, otherwise
 // the message that says what to write. sequencesvalides holds the character of
 // code n for each sequence n a pupil may be given (0 always).
 std::string messagechamp(int champ, const std::string& texte, const std::string& sequencesvalides);
+
+// The order French readers give names (Windows-1252): letters compared
+// without their accents and whatever their case (Ç as C, É as E, Æ as AE, Œ as
+// OE, ß as SS), then, between names that read the same, the plain letter
+// before the accented one. True when a comes before b.
+bool avantfrancais(std::string_view a, std::string_view b);
+// The key of that first comparison: the name in capitals, accents and
+// ligatures unfolded.
+std::string clefrancaise(std::string_view nom);

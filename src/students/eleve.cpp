@@ -611,13 +611,18 @@ int compterfichiersgroupe(const std::string& dossier) {
 }
 
 void trierlistes(int n) {
-    int m = std::clamp(n, 0, static_cast<int>(etat.listenoms.size()));
-    for (int i = 0; i < m - 1; ++i)
-        for (int j = i + 1; j < m; ++j)
-            if (etat.listenoms[i] > etat.listenoms[j]) {
-                std::swap(etat.listenoms[i], etat.listenoms[j]);
-                std::swap(etat.listefichiers[i], etat.listefichiers[j]);
-            }
+    const int m = std::clamp(n, 0, static_cast<int>(etat.listenoms.size()));
+    // Names in the order French readers give them (ÇELIK among the C); the
+    // same names keep the order they came in.
+    std::vector<std::pair<std::string, std::string>> l;
+    for (size_t i = 0; i < static_cast<size_t>(m); ++i)
+        l.emplace_back(etat.listenoms[i], etat.listefichiers[i]);
+    std::stable_sort(l.begin(), l.end(),
+                     [](const auto& a, const auto& b) { return avantfrancais(a.first, b.first); });
+    for (size_t i = 0; i < l.size(); ++i) {
+        etat.listenoms[i] = l[i].first;
+        etat.listefichiers[i] = l[i].second;
+    }
     etat.erreurfichier = static_cast<int16_t>(n - 1);
 }
 

@@ -63,7 +63,8 @@ FusionEleve fusionnereleve(const std::string& base, const std::string& mien,
                            const std::string& disque);
 // Makes sure the students folder exists.
 void creerdossiers();
-// Sorts listenoms(0..n-1), carrying listefichiers along.
+// Sorts listenoms(0..n-1) in the order French readers give names
+// (avantfrancais), stably, carrying listefichiers along.
 void trierlistes(int n);
 void groupeplein();
 void elevedouble();

@@ -3,6 +3,7 @@
 // what it must leave alone.
 #include "admin/inscription.h"
 #include "admin/inscriptions.h"
+#include "platform/temps.h"
 #include "students/test_feuilles.h"
 
 #include <chrono>
@@ -136,15 +137,22 @@ TEST_F(Disque, DeletingAGroupDeletesOnlyItsPupilsFiles) {
         e.nomeleve = "DURAND";
         ecrirefichier(intrus, contenueleve(e));
     }
-    EXPECT_TRUE(supprimergroupe(d));
+    const Jour jour{2026, 12, 16};
+    EXPECT_TRUE(supprimergroupe(d, eleves, jour));
     EXPECT_FALSE(ouvrable(anne));
+    // Into the trash, and only the pupil.
+    const std::vector<EntreeCorbeille> c = lirecorbeille(eleves);
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].affiche, "MARTIN ANNE");
+    EXPECT_EQ(c[0].chemin, eleves + "corbeille" + separateur + "2026-12-16" + separateur +
+                               "qdr#07." + calculernomfichier("ANNE", "MARTIN").nom);
     EXPECT_TRUE(ouvrable(d + "notes.txt"));
     EXPECT_TRUE(ouvrable(intrus));
     EXPECT_TRUE(existedossier(d));
     // A group of pupils only goes with its folder.
     const std::string g = groupe(8);
     eleve(g, "LÉO", "BLANC");
-    EXPECT_TRUE(supprimergroupe(g));
+    EXPECT_TRUE(supprimergroupe(g, eleves, jour));
     EXPECT_FALSE(existedossier(eleves + "qdr#08"));
 }
 
@@ -386,18 +394,201 @@ TEST_F(Inscriptions, DeletingChosenRegistrationsAndEveryGroup) {
     patienter();
     EXPECT_FALSE(ecranouvert("inscription"));
 
-    // The manager's: every group goes, but not what a school left there.
+    // The manager's: every group goes, asked twice, but not what a school left there.
     etat.accesaccorde = 2;
     inscription& t = ouvrir(2);
     ASSERT_TRUE(t.Commande4[0].actif());
     textes();
-    messages.reponses.push_back(reponseoui);
+    // Yes, then No (or Enter) the second time: nothing goes.
+    messages.reponses = {reponseoui, reponsenon};
+    t.Commande4_clic(0);
+    patienter();
+    EXPECT_TRUE(ouvrable(a));
+    EXPECT_EQ(textes().size(), 2u);
+    messages.reponses = {reponseoui, reponseoui};
     t.Commande4_clic(0);
     patienter();
     EXPECT_FALSE(ouvrable(a));
     EXPECT_FALSE(ouvrable(c));
     EXPECT_FALSE(existedossier(eleves + "qdr#07"));
     EXPECT_TRUE(ouvrable(dossiergroupe(9) + "notes.txt"));
+}
+
+TEST_F(Inscriptions, EveryDeletionDefaultsToNoAndNamesWhatItDeletes) {
+    ecrireeleve("7", "ANNE", "MARTIN", [](Etat&) {});
+    ecrireeleve("7", "ZOE", "ROY", [](Etat&) {});
+    ecrireeleve("9", "LEO", "BLANC", [](Etat&) {});
+    etat.accesaccorde = 2;
+    inscription& s = ouvrir(2);
+    groupe(s, "7");
+    textes();
+    // Each question answered as Enter answers it: with its default button.
+    remplacermessages([this](const std::string& texte, const std::string& titre, int style) {
+        messages.vus.push_back({texte, titre, style});
+        return reponsepardefaut(style);
+    });
+    s.Liste3.choisir(1, true);
+    s.Commande3_clic(0);
+    s.Liste3.choisir(0, true);
+    s.Commande3_clic(0);
+    s.Commande3_clic(1);
+    patienter();
+    s.Commande3_clic(2);
+    patienter();
+    s.Commande4_clic(0);
+    patienter();
+    ASSERT_EQ(messages.vus.size(), 4u);
+    for (const MessageVu& m : messages.vus) {
+        EXPECT_EQ(reponsepardefaut(m.style), reponsenon) << m.texte;
+        // Every word in the program's own letters.
+        EXPECT_EQ(m.texte.find('\xC3'), std::string::npos) << m.texte;
+    }
+    EXPECT_EQ(messages.vus[0].texte,
+              cp1252("Désirez-vous supprimer l'inscription de ROY ZOE (groupe 7)?\r\n\r\n"
+                     "Elle restera 30 jours dans la corbeille, d'où « Corbeille » peut la "
+                     "remettre."));
+    EXPECT_NE(messages.vus[1].texte.find(cp1252("les 2 inscriptions sélectionnées du groupe "
+                                                "7?\r\n\r\n      MARTIN ANNE\r\n      ROY ZOE")),
+              std::string::npos);
+    EXPECT_NE(messages.vus[2].texte.find("du groupe 7 (2 "), std::string::npos);
+    EXPECT_NE(messages.vus[3].texte.find(cp1252("détruire tous les groupes : les 2 groupes 7 et "
+                                                "9, 3 élèves en tout.")),
+              std::string::npos);
+    // Nothing went.
+    EXPECT_EQ(lireinscriptions(dossiergroupe(7), 51).inscriptions.size(), 2u);
+    EXPECT_EQ(lireinscriptions(dossiergroupe(9), 51).inscriptions.size(), 1u);
+    // The second question of every group says it once more.
+    EXPECT_NE(questiontouslesgroupes({7, 9}, 3, true)
+                  .find(cp1252("seconde fois : toutes les inscriptions des 2 groupes 7 et 9 (3 "
+                               "élèves)")),
+              std::string::npos);
+    EXPECT_NE(questiontouslesgroupes({7}, 1, true)
+                  .find(cp1252("toutes les inscriptions du groupe 7 (1 élève) vont")),
+              std::string::npos);
+}
+
+TEST_F(Inscriptions, DeletedRegistrationsComeBackFromTheTrash) {
+    const std::string anne = ecrireeleve("7", "ANNE", "MARTIN", [](Etat& e) {
+        e.lignehistorique = "001d";
+    });
+    const std::string zoe = ecrireeleve("7", "ZOE", "ROY", [](Etat&) {});
+    std::string avant;
+    ASSERT_TRUE(lirefichier(anne, avant));
+    inscription& s = ouvrir(2);
+    EXPECT_TRUE(s.Commande5[0].visible());
+    // An empty trash says so.
+    s.Commande5_clic(0);
+    EXPECT_NE(textes().at(0).find("La corbeille est vide."), std::string::npos);
+    EXPECT_EQ(focus(), s.eleve[0].widget());
+
+    // Left from long ago: goes at the next deletion.
+    dossier.ecrire("ELEVES/corbeille/2020-01-01/qdr#07.ABCDEFGH.IJK", avant);
+    groupe(s, "7");
+    EXPECT_FALSE(s.Commande5[0].actif());
+    s.Liste3.choisir(0, true);
+    messages.reponses.push_back(reponseoui);
+    s.Commande3_clic(0);
+    EXPECT_FALSE(ouvrable(anne));
+    EXPECT_FALSE(existedossier(eleves + "corbeille" + separateur + "2020-01-01"));
+    messages.reponses.push_back(reponseoui);
+    s.Commande3_clic(1);
+    patienter();
+    EXPECT_FALSE(ouvrable(zoe));
+    EXPECT_FALSE(existedossier(eleves + "qdr#07"));
+    textes();
+
+    // The trash lists both, with their group and day; Enter restores the first.
+    ASSERT_TRUE(s.Commande5[0].actif());
+    s.Commande5_clic(0);
+    EXPECT_TRUE(s.Liste4.visible());
+    EXPECT_FALSE(s.Liste3.visible());
+    ASSERT_EQ(s.Liste4.nombre(), 2);
+    const std::string jour = jourfrancais(lirejourfrancais(datedujour()).value());
+    EXPECT_EQ(s.Liste4.element(0), jour + "    groupe  7    MARTIN ANNE");
+    EXPECT_EQ(s.Liste4.element(1), jour + "    groupe  7    ROY ZOE");
+    EXPECT_EQ(focus(), s.Liste4.widget());
+    s.Commande5_clic(1);
+    EXPECT_EQ(textes(), std::vector<std::string>{cp1252(
+                            "L'inscription de MARTIN ANNE est remise dans le groupe 7.")});
+    std::string apres;
+    ASSERT_TRUE(lirefichier(anne, apres));
+    EXPECT_EQ(apres, avant);
+    ASSERT_EQ(s.Liste4.nombre(), 1);
+
+    // ROY ZOE registered again meanwhile: his old registration stays in the trash.
+    ecrireeleve("7", "ZOE", "ROY", [](Etat&) {});
+    s.Liste4.indexliste(0);
+    s.Commande5_clic(1);
+    const std::vector<std::string> t = textes();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NE(t[0].find(cp1252("Le groupe 7 a de nouveau un élève de ce nom")), std::string::npos);
+    EXPECT_NE(t[0].find(cp1252("L'inscription de ROY ZOE reste dans la corbeille.")),
+              std::string::npos);
+    EXPECT_EQ(s.Liste4.nombre(), 1);
+
+    // Closed: the group stage again, the group's list and commands back.
+    s.Commande5_clic(2);
+    patienter();
+    EXPECT_FALSE(s.Liste4.visible());
+    EXPECT_TRUE(s.Liste3.visible());
+    EXPECT_TRUE(s.Commande3[0].visible());
+    EXPECT_EQ(focus(), s.eleve[0].widget());
+    groupe(s, "7");
+    EXPECT_EQ(s.Etiquette3.texte(), "Choisir une ou plusieurs inscriptions.");
+    EXPECT_EQ(s.Etiquette2.texte(), "Liste des inscriptions");
+}
+
+TEST_F(Inscriptions, RegisteringKeepsTheTeachersScreen) {
+    inscription& s = ouvrir(0);
+    const std::string titreecran = creerfenetreprincipale().fenetre.titre();
+    EXPECT_EQ(titreecran, "Quadrivel   Inscrire des utilisateurs");
+    // The red "Aucun groupe n'a été créé." of an empty students folder.
+    auto rouges = [&s] {
+        int n = 0;
+        for (int y = 0; y < s.Image2.hauteurpixels(); ++y)
+            for (int x = 0; x < s.Image2.largeurpixels(); ++x) {
+                const Couleur p = s.Image2.pixel(x, y);
+                n += (p & 0xFF) > 0xA0 && ((p >> 8) & 0xFF) < 0x60 && ((p >> 16) & 0xFF) < 0x60;
+            }
+        return n;
+    };
+    EXPECT_GT(rouges(), 100);
+    groupe(s, "7");
+    carte(s, "zoe", "petit", "0");
+    EXPECT_EQ(rouges(), 0);
+    carte(s, "éloïse", "çelik", "0");
+    carte(s, "anne", "celik", "0");
+    // The pupil's name and lesson are no title for the teacher's screen.
+    EXPECT_EQ(creerfenetreprincipale().fenetre.titre(), titreecran);
+    // In the order French readers give names.
+    ASSERT_EQ(s.Liste1.nombre(), 3);
+    EXPECT_EQ(s.Liste1.element(0), "CELIK ANNE");
+    EXPECT_EQ(s.Liste1.element(1), cp1252("ÇELIK ÉLOÏSE"));
+    EXPECT_EQ(s.Liste1.element(2), "PETIT ZOE");
+}
+
+TEST_F(Inscriptions, ADamagedFileNamesItsPupilAndWhatToDo) {
+    const std::string anne = ecrireeleve("7", "ANNE", "MARTIN", [](Etat&) {});
+    inscription& s = ouvrir(1);
+    groupe(s, "7");
+    // Cut short on another computer after the group was read.
+    std::string c;
+    ASSERT_TRUE(lirefichier(anne, c));
+    ASSERT_TRUE(ecrirefichier(anne, c.substr(0, c.size() / 2)));
+    s.Liste2.indexliste(0);
+    s.Commande4_clic(0);
+    const std::vector<std::string> t = textes();
+    ASSERT_EQ(t.size(), 1u);
+    const std::string court = std::string("qdr#07") + separateur + nomcourt(anne);
+    EXPECT_EQ(t[0].find(cp1252("Le fichier de l'élève MARTIN ANNE est abîmé")), 0u) << t[0];
+    EXPECT_NE(t[0].find("Fichier : " + court), std::string::npos);
+    EXPECT_NE(t[0].find(cp1252("inscrire l'élève de nouveau")), std::string::npos);
+    EXPECT_FALSE(s.eleve[1].actif());
+    EXPECT_EQ(focus(), s.Liste2.widget());
+    // One gone altogether: said so, with what to do.
+    ASSERT_TRUE(supprimerfichier(anne));
+    s.Commande4_clic(0);
+    EXPECT_NE(textes().at(0).find(cp1252("ne peut pas être ouvert")), std::string::npos);
 }
 
 TEST_F(Inscriptions, WhatAGroupHoldsBesidesItsPupilsIsSaidOnce) {

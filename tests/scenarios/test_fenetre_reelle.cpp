@@ -241,17 +241,27 @@ TEST_P(FenetreReelle, ATeacherRegistersCorrectsAndDeletesWithTheKeyboard) {
     EXPECT_FALSE(fs::exists(fichier("ANNE", "MARTIN")));
     EXPECT_EQ(lu(fichier("ANNE", "MARTIN-DURAND")).numerosequence, 1);
 
-    // Zoé's registration deleted: her initial chooses her, then Yes.
+    // Zoé's registration deleted: her initial chooses her; Enter answers the
+    // question with its default "Non", and she stays; then "Oui".
     x.xdotool("key alt+g");
     x.xdotool("key s");
     x.touches("7");
     x.entree();
     x.touches("r");
     x.xdotool("key alt+s");
-    x.entree(); // "Oui"
+    x.entree(); // "Non"
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(fs::exists(fichier("ZOE", "ROY")));
+    x.xdotool("key alt+s");
+    x.xdotool("key alt+o"); // "Oui"
     for (int i = 0; i < 20 && fs::exists(fichier("ZOE", "ROY")); ++i)
         std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(fs::exists(fichier("ZOE", "ROY")));
+    // Into the trash, whence she can come back.
+    int corbeille = 0;
+    for (const auto& f : fs::recursive_directory_iterator(eleves + "corbeille"))
+        corbeille += f.is_regular_file() && f.path().filename().string().rfind("qdr#07.", 0) == 0;
+    EXPECT_EQ(corbeille, 1);
     EXPECT_TRUE(fs::exists(fichier("LEO", "BLANC")));
     EXPECT_TRUE(fs::exists(fichier("ANNE", "MARTIN-DURAND")));
 }

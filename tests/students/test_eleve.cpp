@@ -525,9 +525,9 @@ TEST(EleveListes, trierlistesKeepsNamesAndFilesPaired) {
     etat.listenoms[6] = "AAA"; // past n: untouched
     trierlistes(static_cast<int>(entree.size()));
     EXPECT_EQ(etat.erreurfichier, 5);
-    // By character codes: capitals, then small letters, then accented capitals.
-    const char* ordre[] = {"DUPONT ALAIN", "DUPONT ANNE", "MARTIN LUC",
-                           "ZOLA EMILE",   "dupont",      "\xC9MILE ZOLA"};
+    // As French readers order names: whatever the case and the accents.
+    const char* ordre[] = {"dupont",        "DUPONT ALAIN", "DUPONT ANNE",
+                           "\xC9MILE ZOLA", "MARTIN LUC",   "ZOLA EMILE"};
     for (size_t i = 0; i < entree.size(); ++i) {
         EXPECT_EQ(etat.listenoms[i], ordre[i]);
         for (const auto& [nom, fichier] : entree)
