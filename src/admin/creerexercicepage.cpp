@@ -37,10 +37,19 @@ void creerexercice::afficheitem() {
         fenetre.ligne(x * ech, 5600 * ech, x * ech, 5920 * ech, blanc);
         fenetre.ligne(x * ech, 5920 * ech, (x + 320) * ech, 5920 * ech, noir);
         fenetre.ligne((x + 320) * ech, 5600 * ech, (x + 320) * ech, 5920 * ech, noir);
-        const bool decale = i == 5 || i == 6 || i == 8;
-        imprimertexte(std::string(1, touchesbarre[static_cast<size_t>(i)]),
-                      x + 110 + (decale ? 10 : 0), decale ? 5625 : 5645, blanc, 98);
+        // Each key's sign in the font, centred on its key, as crisp as the
+        // rest of the page at every scale.
+        const std::string& signe = signesbarre[static_cast<size_t>(i)];
+        fenetre.police(Police{"Arial", 11 * ech, true, false});
+        fenetre.encre(blanc);
+        fenetre.textetransparent(true);
+        const double l = fenetre.largeurtexteutf8(signe) / ech;
+        const double h = fenetre.hauteurtexte(signe) / ech;
+        fenetre.x = (x + 160 - l / 2) * ech;
+        fenetre.y = (5760 - h / 2) * ech;
+        fenetre.imprimerutf8(signe);
     }
+    fenetre.police(Police{"Arial", 10 * ech, true, false});
 
     cadres();
     imprimer(cp1252(" Leçon") + str(static_cast<long>(etat.leconcourante)) + " ", 200, 50,

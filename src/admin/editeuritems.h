@@ -21,6 +21,8 @@ inline constexpr BoutonDessine boutonsdessines[6] = {
     {"  Enregistrer et quitter", 6000, 4950, 7050},
     {"Quitter sans enregistrer", 6000, 7200, 9300},
 };
-// The keys of the bar of special characters.
+// The keys of the bar of special characters: what each types (the program's
+// own codes) and the sign it shows (UTF-8).
 inline const std::string touchesbarre = std::string("\xB2\xB3\xFE\xB0\xE3[]~\xF7");
+inline const std::string signesbarre[9] = {"²", "³", "√", "°", "π", "[", "]", "≈", "÷"};
 } // namespace editeuritems

@@ -86,6 +86,13 @@ inscription::inscription()
         z.placer(champs[i][0], champs[i][1], champs[i][2], champs[i][3]);
         z.police(policeform);
         z.longueurmax(i == 0 || i == 3 ? 2 : 24);
+        // A name that no longer fits is said, not cut in silence.
+        if (i == 1 || i == 2)
+            z.onplein = [i] {
+                message(i == 1 ? cp1252("Un prénom tient en 24 caractères.")
+                               : cp1252("Un nom tient en 24 caractères."),
+                        etat.titre, iconeinformation);
+            };
         z.ontouche = [this, i](int& c) { eleve_touche(i, c); };
         z.ontouchebas = [this, i](int& code, int) { eleve_touchebas(i, code); };
         z.onfocus = [this, i] { eleve_focus(i); };

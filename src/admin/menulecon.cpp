@@ -83,6 +83,15 @@ menulecon::menulecon()
         }
         z->police(policeform);
         z->longueurmax(champliste(i) ? longueurlistemenu : longueurtitremenu);
+        // A character that no longer fits is refused with why.
+        z->onplein = [this, liste = champliste(i), i] {
+            occupe = true;
+            message(i == 0 ? cp1252("Le titre d'un menu tient en 20 caractères.")
+                    : liste ? cp1252("La liste d'un thème tient en 160 caractères : elle est pleine.")
+                            : cp1252("Le titre d'un thème tient en 20 caractères."),
+                    etat.titre, iconeinformation);
+            occupe = false;
+        };
         z->onfocus = [this, i] { Texte1_focus(i); };
         z->ontouchebas = [this, i](int& code, int) { Texte1_touchebas(i, code); };
         if (champliste(i))

@@ -74,6 +74,19 @@ sequence::sequence()
     Texte1[0].ontouche = [](int& c) {
         if (c == toucheentree) c = 0;
     };
+    // A character that no longer fits is refused with why.
+    Texte1[0].onplein = [this] {
+        occupe = true;
+        message(cp1252("Le titre d'une séquence tient en 25 caractères."), etat.titre,
+                iconeinformation);
+        occupe = false;
+    };
+    Texte1[1].onplein = [this] {
+        occupe = true;
+        message(cp1252("La liste des leçons tient en 375 caractères : elle est pleine."),
+                etat.titre, iconeinformation);
+        occupe = false;
+    };
     filtre.onchange = [this] { Texte1_change(); };
     Etiquette3.placer(3000, 1080, 6400, 315);
     Etiquette4.placer(120, 2100, 7000, 315);

@@ -416,9 +416,11 @@ void leconsuivante() {
 
     if (!etat.fichiereleve.empty() && etat.sauverfichier) sauvereleve(etat.fichiereleve);
     if (etat.numerosequence != 0) etat.sauverfichier = 0;
-    if (!(appelant == 1 && etat.numerosequence == 0))
-        message(cp1252("Tu as terminé les leçons choisies."), etat.titre, boutonsok);
+    // The identification card first, so that the message stands over it
+    // rather than over an empty window.
     fermerecran("Feuille1");
     ouvrirecran("Feuille1");
     arranger();
+    if (!(appelant == 1 && etat.numerosequence == 0))
+        message(cp1252("Tu as terminé les leçons choisies."), etat.titre, boutonsok);
 }

@@ -64,6 +64,8 @@ enum class Raster { copie, et, ou_exclusif };
 
 // A drawing surface with a persistent image: what is drawn stays until it is
 // cleared or overdrawn, also while hidden; each call repaints only what it changed.
+class QString;
+
 class Surface {
   public:
     virtual ~Surface();
@@ -92,6 +94,9 @@ class Surface {
     // Prints at the pen (top-left of the text). With finligne the pen moves to
     // x 0 and down by the text height; otherwise it stays just after the text.
     void imprimer(const std::string& texte, bool finligne = false);
+    // The same for a text in UTF-8, for the signs Windows-1252 lacks (√, π, ≈).
+    void imprimerutf8(const std::string& texte);
+    double largeurtexteutf8(const std::string& texte) const; // twips
     double largeurtexte(const std::string& texte) const; // twips
     double hauteurtexte(const std::string& texte) const; // twips
     void effacer();
@@ -117,6 +122,9 @@ class Surface {
   protected:
     explicit Surface(Toile* toile);
     Toile* toile;
+
+  private:
+    void imprimerq(const QString& q, bool finligne);
 };
 
 class Fenetre;

@@ -5,6 +5,7 @@
 #include "platform/ecran.h"
 #include "platform/principale.h"
 #include "platform/qt.h"
+#include "platform/saisies.h"
 #include "platform/toile.h"
 
 #include <QAbstractButton>
@@ -152,6 +153,16 @@ bool FiltreControle::eventFilter(QObject* o, QEvent* e) {
         if (apercu && fenetre->ontouche) fenetre->ontouche(car);
         if (car != 0 && controle->ontouche) controle->ontouche(car);
         if (car == 0) return true;
+        if (car >= 32) {
+            // A box already full refuses the character: it is said, not lost in silence.
+            auto* l = qobject_cast<QLineEdit*>(o);
+            auto* z = dynamic_cast<ZoneTexte*>(controle);
+            if (l && z && z->onplein && !l->hasSelectedText() &&
+                l->text().size() >= l->maxLength()) {
+                z->onplein();
+                return true;
+            }
+        }
         if (car != avant) {
             // The handler changed the character: type the new one instead.
             if (auto* l = qobject_cast<QLineEdit*>(o)) {

@@ -17,6 +17,9 @@ class ZoneTexte : public Controle {
     // The distance between tab stops of a multi-line box, design units.
     void tabulation(double design);
     std::function<void()> onchange;
+    // A character refused because the box holds its longest text already:
+    // the screen says so.
+    std::function<void()> onplein;
 };
 
 class Liste : public Controle {

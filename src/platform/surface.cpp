@@ -341,11 +341,18 @@ void Surface::point(double x1, double y1, Couleur c) {
 }
 
 void Surface::imprimer(const std::string& texte, bool finligne) {
+    imprimerq(qtexte(texte), finligne);
+}
+
+void Surface::imprimerutf8(const std::string& texte) {
+    imprimerq(QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())), false);
+}
+
+void Surface::imprimerq(const QString& q, bool finligne) {
     const auto& e = etatde(toile);
     const double t = toile->twips;
     QFont f = policesurface(e.police, t);
     QFontMetricsF m(f);
-    QString q = qtexte(texte);
     double largeur = m.horizontalAdvance(q);
     QPointF haut(x / t, y / t);
     QRectF boite(haut, QSizeF(largeur, m.height()));
@@ -364,6 +371,12 @@ void Surface::imprimer(const std::string& texte, bool finligne) {
     } else {
         x += largeur * t;
     }
+}
+
+double Surface::largeurtexteutf8(const std::string& texte) const {
+    return QFontMetricsF(policesurface(etatde(toile).police, toile->twips))
+               .horizontalAdvance(QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()))) *
+           toile->twips;
 }
 
 double Surface::largeurtexte(const std::string& texte) const {

@@ -313,3 +313,16 @@ TEST_F(Menus, ATypedFieldIsWhatTheCloseRequestSaves) {
     relire();
     EXPECT_EQ(etat.titresmenu[1].substr(0, 17), cp1252("xDans le désordre"));
 }
+
+TEST_F(Menus, AFullTitleSaysWhyItRefusesACharacter) {
+    menulecon& m = ouvrir();
+    champ(m, 1).focus();
+    traiterevenements();
+    ligne(m, 1)->clear();
+    ecrire(focus(), std::string(20, 'a'));
+    EXPECT_TRUE(messages.vus.empty());
+    ecrire(focus(), "b");
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(messages.vus[0].texte, cp1252("Le titre d'un thème tient en 20 caractères."));
+    EXPECT_EQ(champ(m, 1).texte(), std::string(20, 'a'));
+}

@@ -406,3 +406,17 @@ TEST_F(Sequences, AListNamingALessonThatDoesNotExistIsRefusedWithWhy) {
         }
     }
 }
+
+// A title or a list that is full refuses the next character with why, and
+// keeps what it holds.
+TEST_F(Sequences, AFullFieldSaysWhyItRefusesACharacter) {
+    sequence& s = ouvrir();
+    choisir(s, "12");
+    ligne(s.Texte1[0])->clear();
+    ecrire(focus(), std::string(25, 'a'));
+    EXPECT_TRUE(messages.vus.empty());
+    ecrire(focus(), "b");
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(messages.vus[0].texte, cp1252("Le titre d'une séquence tient en 25 caractères."));
+    EXPECT_EQ(s.Texte1[0].texte(), std::string(25, 'a'));
+}

@@ -188,6 +188,22 @@ TEST_F(LeconSuivante, TheEndOfTheQueueIsToldUnlessASelfChooserJustIdentified) {
     }
 }
 
+// The end of the lessons is said over the identification card, not over an
+// empty window.
+TEST_F(LeconSuivante, TheEndIsSaidOverTheCard) {
+    ecrirelecons(17);
+    etat.numerosequence = 3;
+    etat.filelecons = "005";
+    etat.positionfile = 1;
+    bool carte = false;
+    remplacermessages([&carte](const std::string&, const std::string&, int) {
+        carte = ecranouvert("Feuille1") && !ecranouvert("Feuille4");
+        return static_cast<int>(reponseok);
+    });
+    leconsuivante();
+    EXPECT_TRUE(carte);
+}
+
 TEST_F(LeconSuivante, TheRetryListComesBeforeTheQueue) {
     ecrirelecons(17);
     etat.listereprise = "012020";
