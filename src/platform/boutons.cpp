@@ -3,9 +3,59 @@
 #include "platform/controleqt.h"
 #include "platform/qt.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace {
+// A command button whose text keeps a margin at each end: a text that would
+// run into its edges is drawn a little smaller, never cut.
+class BoutonQt : public QPushButton {
+  public:
+    BoutonQt() : voulue(font()) {}
+    void ajuster() {
+        if (ajustement) return;
+        ajustement = true;
+        QFont f = voulue;
+        QString t = text();
+        t.remove(QLatin1Char('&'));
+        const double marge = std::max(4.0, height() * 0.3);
+        const double dispo = width() - 2 * marge;
+        const double largeur = QFontMetricsF(voulue).horizontalAdvance(t);
+        if (largeur > dispo && dispo > 0) {
+            const double r = dispo / largeur;
+            if (voulue.pointSizeF() > 0)
+                f.setPointSizeF(std::max(5.0, voulue.pointSizeF() * r));
+            else if (voulue.pixelSize() > 0)
+                f.setPixelSize(std::max(6, static_cast<int>(voulue.pixelSize() * r)));
+        }
+        setFont(f);
+        ajustement = false;
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QPushButton::resizeEvent(e);
+        ajuster();
+    }
+    void changeEvent(QEvent* e) override {
+        QPushButton::changeEvent(e);
+        if (e->type() == QEvent::FontChange && !ajustement) {
+            voulue = font();
+            ajuster();
+        }
+    }
+
+  private:
+    QFont voulue;
+    bool ajustement = false;
+};
+} // namespace
 
 Etiquette::Etiquette(Conteneur& c, const std::string& t)
     : Controle(c.interieur(), c.fenetre(), new QLabel) {
@@ -47,7 +97,7 @@ void Etiquette::bordure(bool oui) {
 }
 
 Bouton::Bouton(Conteneur& c, const std::string& t)
-    : Controle(c.interieur(), c.fenetre(), new QPushButton) {
+    : Controle(c.interieur(), c.fenetre(), new BoutonQt) {
     auto* b = static_cast<QPushButton*>(w);
     b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, relayer(onclic));
@@ -55,6 +105,7 @@ Bouton::Bouton(Conteneur& c, const std::string& t)
 }
 void Bouton::texte(const std::string& t) {
     static_cast<QPushButton*>(w)->setText(qtexte(t));
+    static_cast<BoutonQt*>(w)->ajuster();
 }
 std::string Bouton::texte() const {
     return texteprogramme(static_cast<QPushButton*>(w)->text());

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QFontMetricsF>
+#include <QPushButton>
 #include <QStyle>
 #include <QWidget>
 
@@ -146,4 +148,33 @@ TEST(Principale, ScrollBarsGrowWithTheScale) {
     EXPECT_NEAR(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent), 2 * base, 1);
     f.echellemenus(1.0);
     EXPECT_EQ(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent), base);
+}
+
+// A button's text keeps a margin at both ends: too long for its button, it is
+// drawn smaller (never cut); a short one keeps its size.
+TEST(Controles, AButtonTextTooLongIsDrawnSmallerNotCut) {
+    Fenetre f(nullptr, 9600, 6645, 3);
+    struct Cas {
+        const char* texte;
+        bool reduit;
+    } cas[] = {{"Choisir un autre &nom", true}, {"&OK", false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        Bouton b(f, c.texte);
+        b.placer(100, 100, 1700, 375);
+        b.police(Police{"Arial", 9.75, true, false});
+        auto* w = static_cast<QPushButton*>(b.widget());
+        QString t = w->text();
+        t.remove('&');
+        const double largeur = QFontMetricsF(w->font()).horizontalAdvance(t);
+        EXPECT_LE(largeur + 2 * std::max(4.0, w->height() * 0.3), w->width() + 1.0);
+        const QFont voulue = w->font();
+        b.texte(c.texte); // the same again: nothing grows or shrinks further
+        EXPECT_EQ(w->font(), voulue);
+        Bouton temoin(f, "x");
+        temoin.police(Police{"Arial", 9.75, true, false});
+        EXPECT_EQ(w->font().pointSizeF() < temoin.widget()->font().pointSizeF() ||
+                      w->font().pixelSize() < temoin.widget()->font().pixelSize(),
+                  c.reduit);
+    }
 }
