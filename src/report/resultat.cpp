@@ -400,7 +400,8 @@ void resultat::rapportgestion() {
     affiche = true;
     dessinertableau(montre.comptes);
     if (abime)
-        message(cp1252("Le fichier de cet utilisateur est abîmé."), etat.titre, iconeattention);
+        message(messageeleveabime(etat.prenomeleve, etat.nomeleve, etat.fichiereleve, false),
+                etat.titre, iconeattention);
 
     if (suivante)
         Commande1[0]->focus();

@@ -589,6 +589,30 @@ void sauvereleve(const std::string& chemin) {
     }
 }
 
+std::string messageeleveabime(const std::string& prenom, const std::string& nom,
+                              const std::string& chemin, bool pourleleve) {
+    std::string court = nomcourt(chemin);
+    const size_t s = chemin.rfind(separateur);
+    if (s != std::string::npos && s > 0)
+        if (const size_t g = chemin.rfind(separateur, s - 1); g != std::string::npos)
+            court = chemin.substr(g + 1);
+    const std::string fl = "\r\n";
+    const std::string qui = sansblancs(prenom + " " + nom);
+    // "d'ANNE", "de PAUL": the article elided before a vowel.
+    const std::string voyelles = cp1252("AEIOUYHÂÀÉÈÊËÎÏÔÛÙÆŒ");
+    const bool elide = !qui.empty() && voyelles.find(qui[0]) != std::string::npos;
+    return cp1252("Le fichier ") +
+           (qui.empty() ? cp1252("de cet utilisateur") : (elide ? "d'" : "de ") + qui) +
+           cp1252(" est abîmé : il n'a pas pu être lu en entier.") + fl + "Fichier : " + court +
+           fl + fl +
+           (pourleleve
+                ? cp1252("Demande à ton enseignant : il peut le remettre depuis une copie de "
+                         "sauvegarde du dossier des élèves.")
+                : cp1252("On peut remettre ce fichier depuis une copie de sauvegarde du dossier "
+                         "des élèves, ou le retirer de son dossier puis inscrire l'élève de "
+                         "nouveau."));
+}
+
 void effacerfichier(const std::string& chemin) {
     etat.erreurfichier = supprimereleve(chemin) ? 0 : 1;
 }

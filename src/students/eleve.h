@@ -47,6 +47,11 @@ Sauvegarde sauvegardereleve(const std::string& chemin);
 Sauvegarde deplacereleve(const std::string& ancien, const std::string& nouveau);
 // Deletes a pupil's file under its lock; true when it is gone.
 bool supprimereleve(const std::string& chemin);
+// What is said of a pupil's file that does not read whole: who he is, which
+// file (from its group folder on) and what can be done; to the pupil himself
+// (pourleleve), who is sent to his teacher, or to the teacher.
+std::string messageeleveabime(const std::string& prenom, const std::string& nom,
+                              const std::string& chemin, bool pourleleve);
 // The message of a save that did not happen.
 void messagesauvegarde(Sauvegarde s, const std::string& chemin);
 

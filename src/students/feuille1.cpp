@@ -450,7 +450,8 @@ void Feuille1::Commande1_clic() {
         // A file that is there but cannot be read is damaged too: registering
         // the pupil again would write over his work.
         if (etat.erreurfichier == 2 || longueurfichier(etat.fichiereleve) >= 0) {
-            message(cp1252("Le fichier de cet utilisateur est abîmé."), etat.titre, iconeattention);
+            message(messageeleveabime(etat.prenomeleve, etat.nomeleve, etat.fichiereleve, true),
+                    etat.titre, iconeattention);
             etat.erreurfichier = 0;
             eleve[0].focus();
             return;

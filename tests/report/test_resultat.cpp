@@ -435,7 +435,14 @@ TEST_F(Resultat, ADamagedFileIsAnEmptyReportWithAWarning) {
     EXPECT_TRUE(messages.vus.empty());
     r.Commande1_clic(0);
     ASSERT_EQ(messages.vus.size(), 1u);
-    EXPECT_EQ(messages.vus[0].texte, cp1252("Le fichier de cet utilisateur est abîmé."));
+    // Who, which file, and what the teacher can do.
+    EXPECT_EQ(messages.vus[0].texte,
+              cp1252("Le fichier de PAUL DURAND est abîmé : il n'a pas pu être lu en entier.\r\n"
+                     "Fichier : ") +
+                  abime.substr(abime.rfind(separateur, abime.size() - 11) + 1) +
+                  cp1252("\r\n\r\nOn peut remettre ce fichier depuis une copie de sauvegarde du "
+                         "dossier des élèves, ou le retirer de son dossier puis inscrire l'élève "
+                         "de nouveau."));
     EXPECT_EQ(messages.vus[0].titre, "Message");
     EXPECT_EQ(messages.vus[0].style, iconeattention);
     EXPECT_EQ(r.Etiquette2[0]->texte(), "PAUL  DURAND");

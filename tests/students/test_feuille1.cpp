@@ -254,8 +254,13 @@ TEST_F(Feuille1Ecran, DamagedStudentFileIsReportedAndNotReplaced) {
     ecrirefichier(chemin, abime);
     Feuille1& f = ouvrir();
     identifier(f, "5", "ANNE", "ROY");
-    EXPECT_EQ(textes(),
-              std::vector<std::string>{cp1252("Le fichier de cet utilisateur est abîmé.")});
+    // The pupil is told whose file and which, and to ask his teacher.
+    EXPECT_EQ(textes(), std::vector<std::string>{cp1252(
+                            "Le fichier d'ANNE ROY est abîmé : il n'a pas pu être lu en entier.\r\n"
+                            "Fichier : qdr#05") +
+                        std::string(1, separateur) + nomcourt(chemin) +
+                        cp1252("\r\n\r\nDemande à ton enseignant : il peut le remettre depuis une "
+                               "copie de sauvegarde du dossier des élèves.")});
     EXPECT_EQ(focus(), f.eleve[0].widget());
     EXPECT_FALSE(f.Cadre2.visible());
     EXPECT_EQ(etat.erreurfichier, 0);
