@@ -132,7 +132,7 @@ void ouvrirgestion(int entree) {
         // screen, what that leaves open: in the menu bar, stopping nobody.
         m->fenetre.avertissement(etat.motpasseenseignant.empty() &&
                                          etat.motpassegestionnaire.empty() && !motspasseabimes()
-                                     ? cp1252(avertissementsansmotpasse)
+                                     ? cp1252(avertissementmenus)
                                      : std::string());
         m->bilan.actif(false);
         m->quitte.actif(false);

@@ -52,6 +52,9 @@ std::string messagemotspasseabimes();
 inline constexpr const char* avertissementsansmotpasse =
     "Sans mot de passe, les élèves peuvent ouvrir le menu Gestionnaire "
     "(inscriptions, résultats, paramètres).";
+// Its short form, for the menu bar of the management screens.
+inline constexpr const char* avertissementmenus =
+    "Sans mot de passe, les élèves ont accès à la gestion.";
 // The largest password file the program reads: three lines.
 inline constexpr size_t taillemaxmotspasse = 1024;
 

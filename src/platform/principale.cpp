@@ -162,10 +162,14 @@ void FenetrePrincipale::avertissement(const std::string& texte) {
     if (!l) {
         l = new QLabel;
         l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setStyleSheet("QLabel { color: rgb(200, 0, 0); padding: 0 8px; }");
         barre->setCornerWidget(l, Qt::TopRightCorner);
     }
-    l->setFont(barre->font());
+    QFont f = barre->font();
+    f.setPointSizeF(f.pointSizeF() > 0 ? f.pointSizeF() * 0.85 : f.pointSizeF());
+    if (f.pointSizeF() <= 0 && f.pixelSize() > 0) f.setPixelSize(f.pixelSize() * 85 / 100);
+    l->setFont(f);
     l->setText(qtexte(texte));
     l->setVisible(!texte.empty());
     barre->adjustSize();

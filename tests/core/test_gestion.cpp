@@ -365,7 +365,7 @@ TEST_F(Gestion, WithoutAnyPasswordEachManagementScreenSaysPupilsCanOpenIt) {
         entreegestion(c.entree);
         EXPECT_TRUE(messages.vus.empty());
         EXPECT_EQ(m.fenetre.avertissement(),
-                  c.rappel ? cp1252(avertissementsansmotpasse) : std::string());
+                  c.rappel ? cp1252(avertissementmenus) : std::string());
         for (const char* nom : {"inscription", "parametre", "motpasse"})
             fermerecran(nom);
         traiterevenements();
