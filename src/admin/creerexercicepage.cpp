@@ -143,6 +143,10 @@ bool creerexercice::ecrirelecon() {
         if (n >= premiereleconcreee && n < premiereleconcreee + leconscomptees &&
             nombreitems.size() == static_cast<size_t>(leconscomptees))
             nombreitems[static_cast<size_t>(n - premiereleconcreee)] = itemscomplets(n);
+    // A point figure whose conditions would take a wrong figure for right is
+    // said, with such a figure, for the teacher to add a condition.
+    const std::string garde = figuremalgardee(itemdeletat(slot()), slot() - baselecon);
+    if (!garde.empty()) message(garde, etat.titre, iconeattention);
     return true;
 }
 

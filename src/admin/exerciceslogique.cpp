@@ -3,6 +3,7 @@
 #include "core/etat.h"
 #include "engine/balisage.h"
 #include "engine/evaluateur.h"
+#include "engine/figurejuste.h"
 #include "engine/lecons.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
@@ -737,3 +738,51 @@ Suite RedactionOperation::haut() {
     ligne = 0;
     return Suite::redessiner;
 }
+
+std::string figuremalgardee(const ItemLecon& item, int numero) {
+    if (lirereponse(item.reponse).etatactivite != 6) return "";
+    const std::string& mode_ = item.operations[1];
+    const int mode = mode_.empty() ? 0 : static_cast<int>(valeurentete(mode_));
+    if (mode < 0 || mode > 2) return "";
+    std::vector<int> depart;
+    for (size_t p = item.demarches[1].find('/'); p != std::string::npos;
+         p = item.demarches[1].find('/', p + 1))
+        depart.push_back(static_cast<int>(valeurentete(std::string_view(item.demarches[1]).substr(p + 1))));
+    if (depart.empty()) return "";
+    std::vector<int> solution = depart;
+    {
+        const std::string& o = item.operations[2];
+        size_t k = 0, debut = o.find_first_not_of(" -");
+        while (debut != std::string::npos && k < solution.size()) {
+            solution[k++] = static_cast<int>(valeurentete(std::string_view(o).substr(debut)));
+            const size_t tiret = o.find('-', debut);
+            debut = tiret == std::string::npos ? tiret : tiret + 1;
+        }
+    }
+    for (int x : depart)
+        if (x < 1 || x > 100) return "";
+    for (int x : solution)
+        if (x < 1 || x > 100) return "";
+    std::vector<std::string> conditions;
+    for (size_t m = 3; m <= 10; ++m) {
+        std::string l = item.operations[m];
+        if (l.find_first_not_of(' ') == std::string::npos) break;
+        conditions.push_back(l);
+    }
+    const std::optional<std::vector<int>> f = figureacceptee(depart, solution, mode, conditions);
+    if (!f) return "";
+    std::string points;
+    for (size_t i = 0; i < f->size(); ++i) {
+        const int p = (*f)[i] - 1;
+        points += std::string(i ? ", " : "") + static_cast<char>('A' + i) + " (ligne " +
+                  std::to_string(p / 10 + 1) + ", colonne " + std::to_string(p % 10 + 1) + ")";
+    }
+    return cp1252("Item ") + std::to_string(numero) +
+           cp1252(" : ses conditions acceptent aussi une figure qui n'a pas la forme de la "
+                  "solution (d'autres longueurs ou d'autres angles) :") +
+           "\r\n" + points + ".\r\n\r\n" +
+           cp1252("Un élève qui la construirait aurait sa figure comptée juste. Ajoutez une "
+                  "condition, par exemple "
+                  "« 100AB=100CD » pour deux côtés égaux.");
+}
+

@@ -172,3 +172,11 @@ class RedactionOperation {
     int longueur(int l) const;
     bool contientlettre() const;
 };
+
+// A teacher's point-figure item (its answer codes the points activity, 6,
+// and its figure mode is 0 to 2): the message that its conditions accept a
+// figure the pupil can reach whose shape is not the solution's, naming that
+// figure's points (letter, row and column of the grid); "" when the
+// conditions tell the solution's shape apart, and for any other item.
+std::string figuremalgardee(const ItemLecon& item, int numero);
+

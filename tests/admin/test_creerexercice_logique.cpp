@@ -460,3 +460,40 @@ TEST(EditeurOperation, TypedOperationsAreStoredInTheFilesSigns) {
 }
 
 } // namespace
+
+// A teacher's point figure: a square whose only condition is its right angle
+// at A accepts a rectangle too, which is said with its points; with equal
+// sides and equal diagonals as well, nothing is said; other items are not
+// judged.
+TEST(EditeurFigure, ConditionsThatAcceptAWrongFigureAreSaid) {
+    ItemLecon carre;
+    carre.enonce[1] = cp1252("Déplace un point pour que la");
+    carre.reponse = "50]06";               // the points activity
+    carre.demarches[1] = "/23/26/56/58";    // A B C D at the start
+    carre.operations[1] = "0";             // every point moves
+    carre.operations[2] = "23-26-56-53";    // the solution: a square
+    carre.operations[3] = "DAB=90";
+    const std::string dit = figuremalgardee(carre, 2);
+    EXPECT_EQ(dit.rfind(cp1252("Item 2 : ses conditions acceptent aussi"), 0), 0u) << dit;
+    EXPECT_NE(dit.find("A (ligne "), std::string::npos);
+    // Only C moves (mode 1): equal sides and equal diagonals pin it on the
+    // square's corner.
+    ItemLecon garde = carre;
+    garde.demarches[1] = "/23/26/58/53";
+    garde.operations[1] = "1";
+    const char* lignes[] = {"100AB=100BC", "100BC=100CD", "100AC=100BD"};
+    for (size_t k = 0; k < 3; ++k)
+        garde.operations[3 + k] = lignes[k];
+    EXPECT_EQ(figuremalgardee(garde, 2), "");
+    // A square of another size is no square of the solution's: with every
+    // point free and shape conditions only, it is said.
+    const char* forme[] = {"DAB=90", "100AB=100BC", "100BC=100CD", "100CD=100DA", "100AC=100BD"};
+    ItemLecon libre = carre;
+    for (size_t k = 0; k < 5; ++k)
+        libre.operations[3 + k] = forme[k];
+    EXPECT_NE(figuremalgardee(libre, 3), "");
+    ItemLecon texte;
+    texte.enonce[1] = cp1252("Un problème.");
+    texte.reponse = "12 cm";
+    EXPECT_EQ(figuremalgardee(texte, 1), "");
+}
