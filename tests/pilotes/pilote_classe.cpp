@@ -12,12 +12,16 @@
 //     the item and sequence editors of one teacher: sequences 20 + NUMERO and
 //     22 + NUMERO, lesson 400 + NUMERO (all teachers share F401-408.qdr),
 //     saved TOURS times with "NUMERO:TOUR" in their titles and statements.
+//   pilote_classe journal GROUPE FICHIER FOIS DEPART
+//     when the file DEPART appears, writes FOIS lines (lessons 1..FOIS) of the
+//     pupil's file name FICHIER into the journal of the group folder GROUPE.
 // Exit 0 when everything it did was saved, 1 otherwise.
 #include "core/etat.h"
 #include "engine/lecons.h"
 #include "platform/fichiers.h"
 #include "platform/messages.h"
 #include "students/eleve.h"
+#include "students/journal.h"
 #include "students/sequences.h"
 
 #include <chrono>
@@ -177,6 +181,18 @@ int editeur(char** a) {
     }
     return 0;
 }
+int journal(char** a) {
+    const std::string groupe = a[2], fichier = a[3], depart = a[5];
+    const int fois = std::atoi(a[4]);
+    while (!ouvrable(depart))
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    for (int k = 1; k <= fois; ++k) {
+        LigneJournal l{"17/12/2026", "09:41", fichier, k, k % 5 == 0 ? noteabandon : 80, 60L * k,
+                       {k, 0, 1, 0}, {0, k, 0, 1}};
+        if (!ecrirejournal(groupe, l)) return 1;
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -189,5 +205,6 @@ int main(int argc, char** argv) {
     if (role == "eleve" && argc == 8) return eleve(argv);
     if (role == "enseignant" && argc == 8) return enseignant(argv);
     if (role == "editeur" && argc == 5) return editeur(argv);
+    if (role == "journal" && argc == 6) return journal(argv);
     return 2;
 }
