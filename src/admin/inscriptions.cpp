@@ -4,6 +4,7 @@
 #include "platform/fichiers.h"
 #include "platform/texte.h"
 #include "students/eleve.h"
+#include "students/journal.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,7 +33,8 @@ Groupe lireinscriptions(const std::string& dossiergroupe, size_t maximum) {
     auto e = std::make_unique<Etat>();
     for (const Entree& entree : entrees) {
         const std::string& nom = entree.nom;
-        if (nom.empty() || nom[0] == '.') continue;
+        // The group's journal is the program's own, neither a pupil nor a stranger.
+        if (nom.empty() || nom[0] == '.' || nom == nomjournal) continue;
         if (g.inscriptions.size() >= maximum) break;
         Ecart raison = Ecart::autre;
         switch (entree.sorte) {
@@ -135,6 +137,15 @@ bool supprimergroupe(const std::string& dossiergroupe, const std::string& dossie
     bool ok = true;
     for (const Inscription& i : lireinscriptions(dossiergroupe, SIZE_MAX).inscriptions)
         if (mettreacorbeille(dossiereleves, i.chemin, jour) != Corbeille::faite) ok = false;
+    // The journal of a group whose pupils all went holds only their lines,
+    // marked as deleted: it goes with the folder.
+    if (ok && lireinscriptions(dossiergroupe, 1).inscriptions.empty()) {
+        const std::string journal = dossiergroupe + std::string(nomjournal);
+        modifierfichier(journal, [&](bool existe, std::string&) {
+            if (existe) supprimerfichier(journal);
+            return false;
+        });
+    }
     supprimerdossier(dossier); // only when nothing else is left in it
     return ok;
 }

@@ -5,6 +5,7 @@
 #include "platform/fichiers.h"
 #include "platform/texte.h"
 #include "students/eleve.h"
+#include "students/journal.h"
 
 #include <algorithm>
 #include <memory>
@@ -130,6 +131,11 @@ bool groupeetfichier(const std::string& chemin, int& groupe, std::string& fichie
     return groupe >= 0 && !fichier.empty();
 }
 
+// The group folder of a pupil's file, ending with the separator.
+std::string dossiergroupede(const std::string& chemin) {
+    return chemin.substr(0, chemin.rfind(separateur) + 1);
+}
+
 Corbeille changement(Changement m, Corbeille s) {
     if (m == Changement::occupee) return Corbeille::occupee;
     if (m == Changement::echec) return Corbeille::impossible;
@@ -166,6 +172,10 @@ Corbeille mettreacorbeille(const std::string& dossiereleves, const std::string& 
         s = Corbeille::impossible;
         return false;
     });
+    // His lines stay in his group's journal, marked, until he comes back.
+    if (m == Changement::inchangee && s == Corbeille::faite)
+        deplacerjournal(dossiergroupede(chemin), n.fichier, dossiergroupede(chemin),
+                        n.fichier + cp1252(marquesupprime));
     return changement(m, s);
 }
 
@@ -241,5 +251,8 @@ Corbeille restaurer(const std::string& dossiereleves, const EntreeCorbeille& e) 
         }
         return false;
     });
+    if (m == Changement::inchangee && s == Corbeille::faite)
+        deplacerjournal(groupe + separateur, e.nom.fichier + cp1252(marquesupprime),
+                        groupe + separateur, e.nom.fichier);
     return changement(m, s);
 }

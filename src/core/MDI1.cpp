@@ -4,6 +4,7 @@
 #include "core/gestion.h"
 #include "core/principal.h"
 #include "core/registre.h"
+#include "engine/verification.h"
 #include "platform/ecran.h"
 #include "platform/evenements.h"
 #include "platform/fichiers.h"
@@ -11,6 +12,7 @@
 #include "platform/texte.h"
 #include "students/bilan.h"
 #include "students/eleve.h"
+#include "students/journal.h"
 
 namespace {
 std::unique_ptr<MDI1>& principale() {
@@ -188,6 +190,7 @@ void resolution(int largeur, int hauteur) {
 
 void terminer() {
     if (fichieraecrire()) sauvereleve(etat.fichiereleve);
+    journallecon(noteabandon);
     bilansession();
     if (etat.affichagechange) resolution(etat.largeurecran, etat.hauteurecran);
     finprogramme();
@@ -200,6 +203,7 @@ void arreterlecon() {
     // The lesson is left where it stands: the pupil's queue still holds it,
     // and he starts it again at his next identification.
     if (fichieraecrire()) sauvereleve(etat.fichiereleve);
+    journallecon(noteabandon);
     bilansession();
     nouvellesession();
     initialiseretat();
@@ -220,6 +224,7 @@ bool modificationsreglees() {
 
 void arretsysteme() {
     if (fichieraecrire()) enregistrereleve(etat.fichiereleve);
+    journallecon(noteabandon);
     // Nobody is there to answer: what can be saved whole is saved, each
     // question taking its default answer.
     messagessansreponse(true);
@@ -231,6 +236,7 @@ void arretsysteme() {
 
 void redemarrer() {
     if (fichieraecrire()) sauvereleve(etat.fichiereleve);
+    journallecon(noteabandon);
     bilansession();
     etat.accesaccorde = 0;
     nouvellesession();

@@ -35,6 +35,7 @@ void initialiseretat() {
     etat.enreprise = 0;
     etat.leconsillisibles.clear();
     etat.positionillisible = -1;
+    etat.debutlecon = -1;
     affichertotal();
     etat.caracteresspeciaux = std::string("\xFE\xB3\xB2\\\xE3~\xB0_");
     etat.dessinsstock = {
@@ -69,6 +70,7 @@ void nouvellesession() {
     etat.enreprise = 0;
     etat.leconsillisibles.clear();
     etat.positionillisible = -1;
+    etat.debutlecon = -1;
     fermerecrans();
     if (etat.numerosequence != 0) {
         etat.sauverfichier = 0;

@@ -80,6 +80,11 @@ struct Etat {
     std::array<int16_t, 5> resultatsitems{}; // items 1..4: 0 not done, 1 done, 2 done well
     int16_t note = 0;
     float penalite = 0;
+    // The lesson under way, for the group's journal: when the player opened it
+    // (secondesecoulees, -1 none), and for items 1..4 the wrong answers and
+    // the hints given.
+    double debutlecon = -1;
+    std::array<int16_t, 5> erreursitems{}, aidesitems{};
     std::string lignehistorique;
     std::string etatlecons; // 505 characters
     std::string filelecons; // 3-digit lesson numbers

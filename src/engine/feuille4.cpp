@@ -11,6 +11,7 @@
 #include "engine/saisie.h"
 #include "engine/verification.h"
 #include "platform/hasard.h"
+#include "platform/temps.h"
 #include "platform/texte.h"
 
 #include <algorithm>
@@ -40,6 +41,9 @@ Feuille4::Feuille4()
     etat.dernierchoix = 0;
     etat.typeaide = 0;
     etat.ecranactif = 4;
+    etat.debutlecon = secondesecoulees();
+    etat.erreursitems = {};
+    etat.aidesitems = {};
     const double e = ech();
 
     Joueur& j = joueur();

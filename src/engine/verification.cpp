@@ -11,13 +11,16 @@
 #include "engine/probleme.h"
 #include "engine/rendu.h"
 #include "engine/saisie.h"
+#include "platform/fichiers.h"
 #include "platform/temps.h"
 #include "platform/texte.h"
 #include "report/comptes.h"
 #include "students/eleve.h"
+#include "students/journal.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 double ech() {
@@ -46,6 +49,18 @@ void montrercontinuer() {
     if (Feuille4* f = joueur().ecran) f->Commande1.visible(true);
 }
 
+// One more wrong answer, or one more hint given, on the item under way.
+void compter(std::array<int16_t, 5>& t) {
+    const size_t i = itemactuel();
+    if (i >= 1 && t[i] < 999) ++t[i];
+}
+void reponsefausse() {
+    compter(etat.erreursitems);
+}
+void aidedonnee() {
+    compter(etat.aidesitems);
+}
+
 void notersresultat() {
     Joueur& j = joueur();
     const size_t i = itemactuel();
@@ -58,6 +73,7 @@ void finitem();
 
 // "Je vais t'aider.", a pause, then the next step of the worked solution.
 void aider() {
+    aidedonnee();
     effacermessages();
     police(12);
     if (Surface* f = joueur().feuille) {
@@ -106,6 +122,7 @@ void viderlignereponse() {
 // answer line; when it was shown already, he is told to copy it.
 void montrerattendue(const std::string& attendu) {
     Joueur& j = joueur();
+    aidedonnee();
     size_t et = attendu.find('&');
     etat.chaines[1] = attendu.substr(0, et);
     etat.chaines[2] = et == std::string::npos ? "" : attendu.substr(et + 1);
@@ -217,6 +234,7 @@ void findelecon() {
     const double e = ech();
     arreterentree();
     etat.note = std::min<int16_t>(etat.note, 100);
+    const int16_t notefinale = etat.note;
     etat.totalnotes = static_cast<int16_t>(etat.totalnotes + etat.note);
     etat.leconsterminees = static_cast<int16_t>(etat.leconsterminees + 1);
     etat.progression = 0;
@@ -275,6 +293,7 @@ void findelecon() {
     // The finished lesson is kept at once: a session ended by the system
     // before "Quitter" loses nothing.
     if (!etat.fichiereleve.empty() && etat.sauverfichier) sauvereleve(etat.fichiereleve);
+    journallecon(notefinale);
     // The lesson total in the menu bar counts this lesson at once.
     affichertotal();
     montrercontinuer();
@@ -286,6 +305,7 @@ void controleretape(const std::string& haut, const std::string& bas) {
     j.phase = 0;
     j.aideoperation = 0;
     if (!reponsescorrespondent(haut, bas, j.resultatetape)) {
+        reponsefausse();
         j.aideoperation = 1;
         j.etape = static_cast<int16_t>(j.etape - 1);
         j.pointsitem = apresetapefausse(j.pointsitem, j.pointsmax, j.nombreetapes);
@@ -303,6 +323,9 @@ void controleretape(const std::string& haut, const std::string& bas) {
 // A wrong answer: the next hint, or the answer when none is left.
 void faux() {
     Joueur& j = joueur();
+    reponsefausse();
+    // The next hint, or at the end the answer, is given: aider counts its own.
+    if (!(j.etape <= 98 && etat.operationcourante)) aidedonnee();
     if (j.etape <= 98) {
         j.pointsitem = apreserreur(j.pointsitem);
         j.phase = 1;
@@ -404,6 +427,35 @@ void points() {
     }
 }
 
+void journallecon(int note) {
+    if (etat.debutlecon < 0) return;
+    const double debut = etat.debutlecon;
+    etat.debutlecon = -1;
+    // A lesson tried without a pupil, or by a pupil whose registration went,
+    // is nobody's line.
+    if (etat.fichiereleve.empty() || !etat.sauverfichier) return;
+    LigneJournal l;
+    l.date = datedujour();
+    const long s = std::clamp(std::lround(secondesdujour()), 0L, 86399L);
+    char heure[8];
+    std::snprintf(heure, sizeof heure, "%02ld:%02ld", s / 3600, s / 60 % 60);
+    l.heure = heure;
+    l.fichier = nomcourt(etat.fichiereleve);
+    l.lecon = etat.leconcourante;
+    l.note = note;
+    l.secondes = std::lround(std::max(0.0, secondesecoulees() - debut));
+    for (size_t i = 0; i < 4; ++i) {
+        l.erreurs[i] = etat.erreursitems[i + 1];
+        l.aides[i] = etat.aidesitems[i + 1];
+    }
+    const std::string& f = etat.fichiereleve;
+    // The pupil's work is not held up by a journal that cannot be written:
+    // the log says so.
+    if (!ecrirejournal(f.substr(0, f.rfind(separateur) + 1), l))
+        std::fprintf(stderr, "quadrivel: le journal du groupe de %s n'a pas pu être écrit\n",
+                     utf8(f).c_str());
+}
+
 void verifier(int16_t mode) {
     Joueur& j = joueur();
     if (mode == 1) return findelecon();
@@ -451,6 +503,7 @@ void verifier(int16_t mode) {
             return illisible(r, haut, bas);
         // A measured problem (the wheel) gives a hint before its answer.
         if (genre == 9 && j.etape < 99 && j.codelecon >= 301 && j.codelecon <= 700) {
+            reponsefausse();
             j.pointsitem = apreserreur(j.pointsitem);
             pastille();
             return aider();
@@ -459,9 +512,11 @@ void verifier(int16_t mode) {
         case 1:
         case 3:
         case 9:
+            reponsefausse();
             perteentiere();
             return montrerattendue(attendu);
         case 4:
+            reponsefausse();
             if (j.etape < 99) {
                 pastille();
                 return aider();
@@ -470,6 +525,7 @@ void verifier(int16_t mode) {
             return montrerattendue(attendu);
         case 7:
         case 8:
+            reponsefausse();
             j.pointsitem =
                 apreserreurcomptage(j.pointsitem, j.pointsmax, j.nombreetapes, genre == 8);
             if (j.etape < 99) {

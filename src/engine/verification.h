@@ -16,3 +16,8 @@ void pastille();
 void points();
 // Closes the help window when it is open.
 void fermeraide();
+// Writes the lesson under way into the journal of the pupil's group: with its
+// mark (0 to 100) when it ends, noteabandon (students/journal.h) when the
+// pupil leaves it unfinished. Once per lesson the player opened; nothing for
+// a lesson tried without a pupil.
+void journallecon(int note);

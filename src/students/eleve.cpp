@@ -7,6 +7,7 @@
 #include "platform/fichiers.h"
 #include "platform/messages.h"
 #include "platform/texte.h"
+#include "students/journal.h"
 
 #include <algorithm>
 #include <cctype>
@@ -502,6 +503,8 @@ Sauvegarde deplacereleve(const std::string& ancien, const std::string& nouveau) 
     etat.fichiereleve = nouveau;
     etat.dossiergroupe = dossierdu(nouveau) + separateur;
     etat.elevelu = contenu;
+    deplacerjournal(dossierdu(ancien) + separateur, nomcourt(ancien),
+                    dossierdu(nouveau) + separateur, nomcourt(nouveau));
     return Sauvegarde::faite;
 }
 
