@@ -7,6 +7,7 @@
 #include "platform/fichiers.h"
 #include "platform/texte.h"
 #include "students/eleve.h"
+#include "students/journal.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,45 @@ TEST_F(CorbeilleDisque, ADeletedPupilIsKeptWholeAndComesBack) {
     EXPECT_EQ(restaurer(eleves, c[2]), Corbeille::faite);
     EXPECT_EQ(lireinscriptions(groupe(3), 51).inscriptions.size(), 1u);
     EXPECT_TRUE(ouvrable(dj + "notes.txt"));
+}
+
+// A deleted pupil's lines stay in his group's journal, marked, so that a new
+// pupil of his file name never takes them; they are his again when he comes
+// back. The journal is neither a pupil nor a file the teacher is warned of.
+TEST_F(CorbeilleDisque, ADeletedPupilsJournalLinesAreMarkedAndComeBackWithHim) {
+    const std::string g = groupe(7);
+    const std::string anne = eleve(g, "ANNE", "MARTIN");
+    const std::string f = nomcourt(anne);
+    eleve(g, "LEO", "ROY");
+    auto ligne = [](const std::string& fichier, int lecon) {
+        return LigneJournal{"16/12/2026", "10:00", fichier, lecon, 70, 60, {}, {}};
+    };
+    ASSERT_TRUE(ecrirejournal(g, ligne(f, 1)));
+    ASSERT_TRUE(ecrirejournal(g, ligne("LEOROY.XYZ", 2)));
+    ASSERT_TRUE(ecrirejournal(g, ligne(f, 3)));
+    const Groupe lu = lireinscriptions(g, 51);
+    EXPECT_EQ(lu.inscriptions.size(), 2u);
+    EXPECT_TRUE(lu.ecartes.empty());
+
+    ASSERT_EQ(mettreacorbeille(eleves, anne, jour), Corbeille::faite);
+    auto lignes = [&] { return lirejournal(this->lu(g + std::string(nomjournal))); };
+    const std::string marque = f + cp1252(marquesupprime);
+    std::vector<LigneJournal> j = lignes();
+    ASSERT_EQ(j.size(), 3u);
+    EXPECT_EQ(j[0], ligne(marque, 1));
+    EXPECT_EQ(j[1], ligne("LEOROY.XYZ", 2));
+    EXPECT_EQ(j[2], ligne(marque, 3));
+
+    ASSERT_EQ(restaurer(eleves, lirecorbeille(eleves).at(0)), Corbeille::faite);
+    j = lignes();
+    ASSERT_EQ(j.size(), 3u);
+    EXPECT_EQ(j[0], ligne(f, 1));
+    EXPECT_EQ(j[2], ligne(f, 3));
+
+    // The whole group goes: its journal with it, and so the folder.
+    ASSERT_TRUE(supprimergroupe(g, eleves, jour));
+    EXPECT_FALSE(existechemin(g + std::string(nomjournal)));
+    EXPECT_FALSE(existedossier(eleves + "qdr#07"));
 }
 
 TEST_F(CorbeilleDisque, AFullGroupTakesNobodyBack) {

@@ -1,10 +1,12 @@
 // The work journal of a group: its lines written and read back, damaged lines
 // costing only themselves, a pupil's lines following him when he is renamed or
 // moved, and thirty computers appending at once without losing a line.
+#include "core/etat.h"
 #include "outils.h"
 #include "pilotes/lancement.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
+#include "students/eleve.h"
 #include "students/journal.h"
 
 #include <gtest/gtest.h>
@@ -191,4 +193,30 @@ TEST(Journal, ThirtyComputersLoseNoLine) {
                 n += l.fichier == "P" + std::to_string(i) + ".XYZ" && l.lecon == k;
             EXPECT_EQ(n, 1) << i << " " << k;
         }
+}
+
+// The teacher renames a pupil and moves him to another group: his lines go
+// with his file, under his new file name.
+TEST(Journal, ARenamedAndMovedPupilTakesHisLines) {
+    DossierTemporaire d;
+    initialiseretat();
+    etat.dossiereleves = d.chemin;
+    etat.dossiergroupe = d.chemin + "qdr#04" + separateur;
+    ASSERT_TRUE(creerdossier(d.chemin + "qdr#04"));
+    etat.prenomeleve = "JEAN";
+    etat.nomeleve = "MARTIN";
+    etat.numerosequence = 0;
+    nomfichier();
+    const std::string f = etat.fichiereleve;
+    ASSERT_EQ(sauvegardereleve(f), Sauvegarde::faite);
+    ASSERT_TRUE(ecrirejournal(etat.dossiergroupe, exemple(nomcourt(f), 1)));
+    ASSERT_TRUE(ecrirejournal(etat.dossiergroupe, exemple("AUTRE.XYZ", 2)));
+
+    lireeleve(f, 0);
+    etat.prenomeleve = "JEAN-LUC";
+    const std::string nouveau = d.chemin + "qdr#05" + separateur + "JEALU.MAR";
+    ASSERT_EQ(deplacereleve(f, nouveau), Sauvegarde::faite);
+    EXPECT_EQ(d.lire("qdr#04/journal.txt"), ligne(exemple("AUTRE.XYZ", 2)));
+    EXPECT_EQ(d.lire("qdr#05/journal.txt"), ligne(exemple("JEALU.MAR", 1)));
+    initialiseretat();
 }
