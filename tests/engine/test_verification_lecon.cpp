@@ -11,14 +11,17 @@
 #include "engine/feuille4.h"
 #include "engine/joueur.h"
 #include "engine/lecons.h"
+#include "engine/verification.h"
 #include "outils.h"
 #include "platform/ecran.h"
 #include "platform/evenements.h"
 #include "platform/fichiers.h"
 #include "platform/hasard.h"
+#include "platform/messages.h"
 #include "platform/temps.h"
 #include "platform/texte.h"
 #include "students/eleve.h"
+#include "students/journal.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -162,6 +165,7 @@ TEST_F(VerificationLecon, UneLeconEntiereJusquASaNoteEtAuFichierDeLEleve) {
     EXPECT_EQ(etat.note, 92);
     EXPECT_EQ(etat.resultatsitems[2], 2);
 
+    avancerhorloge(125);
     // Item 3, worth 50: 15,5 for 15 is wrong; its single step on the pad,
     // right, shows the answer.
     ASSERT_EQ(etat.itemcourant, 3);
@@ -207,6 +211,20 @@ TEST_F(VerificationLecon, UneLeconEntiereJusquASaNoteEtAuFichierDeLEleve) {
         ASSERT_EQ(lirecontenueleve(contenu, 0, lu), 0);
         EXPECT_EQ(static_cast<unsigned char>(lu.etatlecons[11]), 48 + 73);
         EXPECT_EQ(lu.positionfile, 1);
+    }
+    {
+        // And one line in the journal of his group: the mark, the time and
+        // for each item its wrong answer and the help it brought.
+        const auto l = lirejournal(dossier.lire(std::string(nomjournal)));
+        ASSERT_EQ(l.size(), 1u);
+        EXPECT_EQ(l[0].fichier, "ANNEMART.ABC");
+        EXPECT_EQ(l[0].lecon, 12);
+        EXPECT_EQ(l[0].note, 73);
+        EXPECT_GE(l[0].secondes, 125);
+        EXPECT_LT(l[0].secondes, 125 + 60);
+        EXPECT_EQ(l[0].date, datedujour());
+        EXPECT_EQ(l[0].erreurs, (std::array<int, 4>{1, 0, 1, 1}));
+        EXPECT_EQ(l[0].aides, (std::array<int, 4>{1, 0, 1, 1}));
     }
     // "Tu as compris assez facilement le contenu de cette leçon.": the middle in red.
     EXPECT_GT(compter(f, 3000, 5000, 6600, 5350, rouge), 100);
@@ -501,6 +519,33 @@ TEST_F(VerificationLecon, UneReponseIllisibleDitPourquoiSansRienCouter) {
 
 // A lesson not passed ends on what to do next, not on how badly it went; its
 // mark is kept.
+// A lesson left through « Veux-tu arrêter cette leçon ? » is written in the
+// group's journal as given up, once, with what went wrong before.
+TEST_F(VerificationLecon, UneLeconArreteeSEcritAbandonneeDansLeJournal) {
+    etat.prenomeleve = "ANNE";
+    etat.nomeleve = "MARTIN";
+    etat.numerosequence = 1;
+    etat.fichiereleve = dossier.chemin + "ANNEMART.ABC";
+    etat.sauverfichier = 1;
+    Feuille4& f = lecon12();
+    lignereponse(f);
+    taper(f, "30\r");
+    messages.reponses.push_back(reponsenon);
+    arreterlecon();
+    EXPECT_FALSE(existechemin(dossier.chemin + std::string(nomjournal)));
+    messages.reponses.push_back(reponseoui);
+    arreterlecon();
+    auto l = lirejournal(dossier.lire(std::string(nomjournal)));
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].note, noteabandon);
+    EXPECT_EQ(l[0].lecon, 12);
+    EXPECT_EQ(l[0].erreurs, (std::array<int, 4>{1, 0, 0, 0}));
+    EXPECT_EQ(l[0].aides, (std::array<int, 4>{1, 0, 0, 0}));
+    // Leaving the program afterwards writes nothing more.
+    journallecon(noteabandon);
+    EXPECT_EQ(lirejournal(dossier.lire(std::string(nomjournal))).size(), 1u);
+}
+
 TEST_F(VerificationLecon, UneLeconRateeFinitParUnEncouragement) {
     etat.progression = 60;
     etat.note = 30;
