@@ -33,6 +33,7 @@ for f in "$racine"/data/sequence.qdr "$racine"/tests/data/*/sequence*.qdr; do
   copier "$f" fuzz_sequences
 done
 for f in "$racine"/data/menu.tou "$racine"/tests/data/*/*.tou; do copier "$f" fuzz_menu; done
+for f in "$racine"/tests/data/journal/*; do copier "$f" fuzz_journal; done
 
 # From the lesson files: the answer lines (line 30 of each item), the
 # operations (lines 9, 11 ... 27), and the statement lines of each item.

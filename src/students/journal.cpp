@@ -81,8 +81,13 @@ std::vector<std::string_view> lignes(std::string_view contenu) {
 
 std::string propre(std::string_view fichier) {
     std::string f(sansblancsvue(fichier));
-    for (char& c : f)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == ';' || c == '?') c = '_';
+    for (char& c : f) {
+        // A byte the code page leaves unassigned could not be read back.
+        const std::string_view un(&c, 1);
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == ';' || c == '?' ||
+            cp1252(utf8(un)) != un)
+            c = '_';
+    }
     return f.empty() ? "_" : f;
 }
 } // namespace
@@ -116,7 +121,7 @@ std::optional<LigneJournal> lirelignejournal(std::string_view ligne) {
     l.heure = quand.substr(11);
     // The file name as the program holds it; one that is no text is no line.
     l.fichier = cp1252(champs[1]);
-    if (l.fichier.empty() || l.fichier.find('?') != std::string::npos) return std::nullopt;
+    if (l.fichier.empty() || propre(l.fichier) != l.fichier) return std::nullopt;
     const auto lecon = motnombre(champs[2], utf8(cp1252("leçon")), 999);
     if (!lecon) return std::nullopt;
     l.lecon = static_cast<int>(*lecon);

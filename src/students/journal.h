@@ -42,7 +42,8 @@ struct LigneJournal {
 };
 
 // The line (UTF-8, without its line end). What no line may hold in a file
-// name (a control character, ";", "?") becomes "_"; numbers are kept to their
+// name (a control character, ";", "?", a byte the code page leaves
+// unassigned) becomes "_"; numbers are kept to their
 // ranges.
 std::string lignejournal(const LigneJournal& l);
 // One line as written by lignejournal (its CR, if any, removed); none when it

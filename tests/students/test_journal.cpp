@@ -66,6 +66,7 @@ TEST(Journal, HostileNamesCannotBreakALine) {
         {"", "_"},
         {"A?B", "A_B"},
         {std::string("A\0B", 3), "A_B"},
+        {"A\x8D\x81.B", "A__.B"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.relu);
@@ -95,6 +96,7 @@ TEST(Journal, DamagedLinesAreSkippedAndNothingElse) {
         utf8(cp1252("17/12/2026 09:41 ; X ; leçon 99999999999 ; note 1 ; 3 s ; erreurs 0 0 0 0 ; aides 0 0 0 0")),
         utf8(cp1252("17/12/2026 09:41 ; X ; leçon 2 ; note 1 ; 3 s ; erreurs 0 0  0 ; aides 0 0 0 0")),
         "17/12/2026 09:41 ; \xFF\xFE ; le\xC3\xA7on 2 ; note 1 ; 3 s ; erreurs 0 0 0 0 ; aides 0 0 0 0",
+        "17/12/2026 09:41 ; A\x01B ; le\xC3\xA7on 2 ; note 1 ; 3 s ; erreurs 0 0 0 0 ; aides 0 0 0 0",
     };
     std::string journal;
     for (const std::string& l : lignes) {
