@@ -5,10 +5,12 @@
 #include "core/motpasse.h"
 #include "core/principal.h"
 #include "core/registre.h"
+#include "engine/verification.h"
 #include "platform/messages.h"
 #include "platform/temps.h"
 #include "platform/texte.h"
 #include "students/eleve.h"
+#include "students/journal.h"
 
 #include <algorithm>
 
@@ -69,9 +71,11 @@ int16_t niveau(int entree) {
                         !etat.motpassegestionnaire.empty());
 }
 
-// The pupil at work is saved before a teacher's screen takes his place.
+// The pupil at work is saved before a teacher's screen takes his place; the
+// lesson he leaves is written in his group's journal as given up.
 void sauvereleveencours() {
     if (!etat.fichiereleve.empty() && etat.sauverfichier) sauvereleve(etat.fichiereleve);
+    journallecon(noteabandon);
 }
 
 // The entry opens at once when its level was granted, else after the prompt.

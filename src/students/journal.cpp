@@ -190,10 +190,11 @@ bool ecrirejournal(const std::string& dossiergroupe, const LigneJournal& l) {
     // waited its turn in vain waits twice more before the line is given up.
     Changement m = Changement::occupee;
     for (int essai = 0; essai < 3 && m == Changement::occupee; ++essai)
-        m = modifierfichier(dossiergroupe + std::string(nomjournal), [&](bool, std::string& contenu) {
-            contenu = ajouterjournal(contenu, {ligne});
-            return true;
-        });
+        m = modifierfichier(dossiergroupe + std::string(nomjournal),
+                            [&](bool, std::string& contenu) {
+                                contenu = ajouterjournal(contenu, {ligne});
+                                return true;
+                            });
     return m == Changement::faite;
 }
 

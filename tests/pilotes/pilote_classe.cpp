@@ -187,8 +187,8 @@ int journal(char** a) {
     while (!ouvrable(depart))
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     for (int k = 1; k <= fois; ++k) {
-        LigneJournal l{"17/12/2026", "09:41", fichier, k, k % 5 == 0 ? noteabandon : 80, 60L * k,
-                       {k, 0, 1, 0}, {0, k, 0, 1}};
+        LigneJournal l{"17/12/2026", "09:41",      fichier,     k, k % 5 == 0 ? noteabandon : 80,
+                       60L * k,      {k, 0, 1, 0}, {0, k, 0, 1}};
         if (!ecrirejournal(groupe, l)) return 1;
     }
     return 0;

@@ -26,8 +26,9 @@ std::string ligne(const LigneJournal& l) {
 } // namespace
 
 TEST(Journal, LineReadsAsAPersonWritesIt) {
-    EXPECT_EQ(lignejournal(exemple()), utf8(cp1252("17/12/2026 09:41 ; MAREOONE.C7N ; leçon 23 ; "
-                                                   "note 85 ; 345 s ; erreurs 0 1 0 2 ; aides 0 1 0 1")));
+    EXPECT_EQ(lignejournal(exemple()),
+              utf8(cp1252("17/12/2026 09:41 ; MAREOONE.C7N ; leçon 23 ; "
+                          "note 85 ; 345 s ; erreurs 0 1 0 2 ; aides 0 1 0 1")));
     LigneJournal a = exemple();
     a.note = noteabandon;
     EXPECT_EQ(lignejournal(a), utf8(cp1252("17/12/2026 09:41 ; MAREOONE.C7N ; leçon 23 ; "
@@ -88,15 +89,24 @@ TEST(Journal, DamagedLinesAreSkippedAndNothingElse) {
         bonne.substr(0, bonne.size() - 2), // cut in its last count
         bonne.substr(0, 40),
         bonne + " ; encore",
-        utf8(cp1252("17/12/2026 09:41 ; X ; leçon 23 ; note 101 ; 3 s ; erreurs 0 0 0 0 ; aides 0 0 0 0")),
-        utf8(cp1252("17/12/2026 09:41 ; X ; leçon 23 ; note -1 ; 3 s ; erreurs 0 0 0 0 ; aides 0 0 0 0")),
-        utf8(cp1252("17/12/2026 9:41 ; X ; leçon 23 ; note 1 ; 3 s ; erreurs 0 0 0 0 ; aides 0 0 0 0")),
-        utf8(cp1252("17/12/2026 09:41 ; X ; leçon 23 ; note 1 ; 3 s ; erreurs 0 0 0 ; aides 0 0 0 0")),
-        utf8(cp1252("17/12/2026 09:41 ; X ; leçon 23 ; note 1 ; 3 s ; erreurs 0 0 0 0 0 ; aides 0 0 0 0")),
-        utf8(cp1252("17/12/2026 09:41 ; X ; leçon 99999999999 ; note 1 ; 3 s ; erreurs 0 0 0 0 ; aides 0 0 0 0")),
-        utf8(cp1252("17/12/2026 09:41 ; X ; leçon 2 ; note 1 ; 3 s ; erreurs 0 0  0 ; aides 0 0 0 0")),
-        "17/12/2026 09:41 ; \xFF\xFE ; le\xC3\xA7on 2 ; note 1 ; 3 s ; erreurs 0 0 0 0 ; aides 0 0 0 0",
-        "17/12/2026 09:41 ; A\x01B ; le\xC3\xA7on 2 ; note 1 ; 3 s ; erreurs 0 0 0 0 ; aides 0 0 0 0",
+        utf8(cp1252(
+            "17/12/2026 09:41 ; X ; leçon 23 ; note 101 ; 3 s ; erreurs 0 0 0 0 ; aides 0 0 0 0")),
+        utf8(cp1252(
+            "17/12/2026 09:41 ; X ; leçon 23 ; note -1 ; 3 s ; erreurs 0 0 0 0 ; aides 0 0 0 0")),
+        utf8(cp1252(
+            "17/12/2026 9:41 ; X ; leçon 23 ; note 1 ; 3 s ; erreurs 0 0 0 0 ; aides 0 0 0 0")),
+        utf8(cp1252(
+            "17/12/2026 09:41 ; X ; leçon 23 ; note 1 ; 3 s ; erreurs 0 0 0 ; aides 0 0 0 0")),
+        utf8(cp1252(
+            "17/12/2026 09:41 ; X ; leçon 23 ; note 1 ; 3 s ; erreurs 0 0 0 0 0 ; aides 0 0 0 0")),
+        utf8(cp1252("17/12/2026 09:41 ; X ; leçon 99999999999 ; note 1 ; 3 s ; erreurs 0 0 0 0 ; "
+                    "aides 0 0 0 0")),
+        utf8(cp1252(
+            "17/12/2026 09:41 ; X ; leçon 2 ; note 1 ; 3 s ; erreurs 0 0  0 ; aides 0 0 0 0")),
+        "17/12/2026 09:41 ; \xFF\xFE ; le\xC3\xA7on 2 ; note 1 ; 3 s ; erreurs 0 0 0 0 ; aides 0 0 "
+        "0 0",
+        "17/12/2026 09:41 ; A\x01B ; le\xC3\xA7on 2 ; note 1 ; 3 s ; erreurs 0 0 0 0 ; aides 0 0 0 "
+        "0",
     };
     std::string journal;
     for (const std::string& l : lignes) {
@@ -152,13 +162,14 @@ TEST(Journal, APupilsLinesFollowHisFile) {
     ASSERT_TRUE(ecrirejournal(g2, exemple("ICI.CCC")));
 
     ASSERT_TRUE(deplacerjournal(g1, "LUI.AAA", g1, "NOUVEAU.AAB"));
-    EXPECT_EQ(d.lire("g1/journal.txt"),
-              ligne(exemple("NOUVEAU.AAB")) + ligne(exemple("AUTRE.BBB")) + ligne(exemple("NOUVEAU.AAB")));
+    EXPECT_EQ(d.lire("g1/journal.txt"), ligne(exemple("NOUVEAU.AAB")) +
+                                            ligne(exemple("AUTRE.BBB")) +
+                                            ligne(exemple("NOUVEAU.AAB")));
 
     ASSERT_TRUE(deplacerjournal(g1, "NOUVEAU.AAB", g2, "NOUVEAU.AAC"));
     EXPECT_EQ(d.lire("g1/journal.txt"), ligne(exemple("AUTRE.BBB")));
-    EXPECT_EQ(d.lire("g2/journal.txt"),
-              ligne(exemple("ICI.CCC")) + ligne(exemple("NOUVEAU.AAC")) + ligne(exemple("NOUVEAU.AAC")));
+    EXPECT_EQ(d.lire("g2/journal.txt"), ligne(exemple("ICI.CCC")) + ligne(exemple("NOUVEAU.AAC")) +
+                                            ligne(exemple("NOUVEAU.AAC")));
 
     // A group with no journal: nothing to move, nothing made.
     ASSERT_TRUE(creerdossier(d.chemin + "g3"));
@@ -175,9 +186,9 @@ TEST(Journal, ThirtyComputersLoseNoLine) {
     constexpr int postes = 30, fois = 4;
     std::vector<Pilote> pilotes;
     for (int i = 0; i < postes; ++i)
-        pilotes.push_back(lancerpilote(QUADRIVEL_PILOTE_CLASSE,
-                                       {"journal", d.chemin, "P" + std::to_string(i) + ".XYZ",
-                                        std::to_string(fois), depart}));
+        pilotes.push_back(lancerpilote(
+            QUADRIVEL_PILOTE_CLASSE,
+            {"journal", d.chemin, "P" + std::to_string(i) + ".XYZ", std::to_string(fois), depart}));
     ASSERT_TRUE(ecrirefichier(depart, "go"));
     for (Pilote& p : pilotes) {
         int statut = -1;
