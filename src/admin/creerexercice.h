@@ -88,6 +88,9 @@ class creerexercice : public Ecran {
     void placercurseur();
     // The room left, beside the guidance; with plein, why the key was refused.
     void place(bool plein = false);
+    // What a key asked, once the lines were changed; retracer: the zone is
+    // drawn again (characters, Delete) rather than only the caret moved.
+    void suivre(Suite suite, bool retracer);
     void configurer(int etape);
     int slot() const { return itemedite; }
 };

@@ -271,26 +271,7 @@ void creerexercice::Form_touche(int c) {
         const char k = static_cast<char>(c);
         suite = operation ? operationtapee.caractere(k) : redaction.caractere(etapeediteur, k);
     }
-    switch (suite) {
-    case Suite::redessiner:
-        redessiner();
-        place();
-        placercurseur();
-        break;
-    case Suite::plein:
-        place(true);
-        placercurseur();
-        break;
-    case Suite::avancer:
-    case Suite::verifier:
-        maxiretour();
-        break;
-    case Suite::reculer:
-        reculer();
-        break;
-    default:
-        break;
-    }
+    suivre(suite, true);
 }
 
 void creerexercice::Form_touchebas(int code) {
@@ -333,12 +314,20 @@ void creerexercice::Form_touchebas(int code) {
     default:
         return;
     }
+    suivre(suite, code == touchesuppr);
+}
+
+void creerexercice::suivre(Suite suite, bool retracer) {
     switch (suite) {
     case Suite::redessiner:
-        if (code == touchesuppr) {
+        if (retracer) {
             redessiner();
             place();
         }
+        placercurseur();
+        break;
+    case Suite::plein:
+        place(true);
         placercurseur();
         break;
     case Suite::avancer:
