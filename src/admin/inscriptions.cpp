@@ -24,7 +24,8 @@ std::vector<int> balayergroupes(const std::string& dossiereleves) {
     return groupes;
 }
 
-Groupe lireinscriptions(const std::string& dossiergroupe, size_t maximum) {
+Groupe lireinscriptions(const std::string& dossiergroupe, size_t maximum,
+                        const std::function<void(const std::string& nom, const Etat& e)>& lu) {
     Groupe g;
     std::vector<Entree> entrees = listerentrees(dossiergroupe);
     // Directory order is no order at all: by name, so every listing agrees.
@@ -46,6 +47,7 @@ Groupe lireinscriptions(const std::string& dossiergroupe, size_t maximum) {
             if (!fichiereleve(dossiergroupe, nom, *e)) break;
             g.inscriptions.push_back(
                 {dossiergroupe + nom, sansblancs(e->nomeleve) + " " + sansblancs(e->prenomeleve)});
+            if (lu) lu(nom, *e);
             continue;
         case Sorte::lien:
             raison = Ecart::lien;

@@ -4,6 +4,7 @@
 // draws or asks anything.
 #include "admin/inscriptionscorbeille.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +49,10 @@ struct Groupe {
 // their names, the others left out in that order too; the reading stops at
 // the registration after the maximum. Nothing that is not a regular file is
 // opened, nor a file larger than a pupil's. A folder that does not exist
-// holds none.
-Groupe lireinscriptions(const std::string& dossiergroupe, size_t maximum);
+// holds none. lu, when given, is handed each registration's file name and
+// what its file holds, as it is read.
+Groupe lireinscriptions(const std::string& dossiergroupe, size_t maximum,
+                        const std::function<void(const std::string& nom, const Etat& e)>& lu = {});
 
 // What the registration screen tells the teacher when a group folder holds
 // files that are not pupils' files: what they are called and why each was

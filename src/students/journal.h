@@ -18,9 +18,9 @@
 
 // The journal's name in a group folder. The registration lists leave it out.
 inline constexpr std::string_view nomjournal = "journal.txt";
-// The journal keeps the latest lines, at most this many (about 600 KB): a
-// school year of a group of 25 working five lessons a week.
-inline constexpr size_t maxlignesjournal = 5000;
+// The journal keeps the latest lines, at most this many (about 1 MB): a
+// school year of a group of 40 working five lessons a week.
+inline constexpr size_t maxlignesjournal = 8000;
 // Added to a pupil's file name in his lines when his registration goes to the
 // trash: his lines stay in the record of the group, never taken for those of a
 // new pupil of the same file name, and lose the mark when he comes back.
