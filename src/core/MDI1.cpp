@@ -64,6 +64,10 @@ MDI1::MDI1()
                                             "Modifier le me&nu des leçons",
                                             "Modifier le m&ot de passe"};
     for (int i = 0; i < 10; ++i) {
+        if (i == 4) {
+            gestion[entreetableau] = &gestionnaire.ajouter("Tableau de la &classe");
+            gestion[entreetableau]->onclic = [] { entreegestion(entreetableau); };
+        }
         gestion[i] = &gestionnaire.ajouter(cp1252(entrees[i]));
         gestion[i]->onclic = [i] { entreegestion(i); };
     }

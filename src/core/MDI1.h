@@ -17,7 +17,7 @@ class MDI1 {
     std::array<ElementMenu*, 2> quitter{};
     Menu& bilan;
     Menu& gestionnaire;
-    std::array<ElementMenu*, 10> gestion{};
+    std::array<ElementMenu*, 11> gestion{}; // by entry: 10 the class table
     Menu& info;
     std::array<ElementMenu*, 2> infor{};
     Menu& aide;

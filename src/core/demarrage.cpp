@@ -17,6 +17,7 @@
 #include "platform/application.h"
 #include "platform/fichiers.h"
 #include "report/resultat.h"
+#include "report/tableau.h"
 #include "students/feuille1.h"
 #include "students/feuille3.h"
 
@@ -33,6 +34,7 @@ void enregistrerecrans() {
     enregistrerecran("motpasse", [] { return std::make_unique<motpasse>(); });
     enregistrerecran("inscription", [] { return std::make_unique<inscription>(); });
     enregistrerecran("resultat", [] { return std::make_unique<resultat>(); });
+    enregistrerecran("tableauclasse", [] { return std::make_unique<tableauclasse>(); });
     enregistrerecran("creerexercice", [] { return std::make_unique<creerexercice>(); });
     enregistrerecran("sequence", [] { return std::make_unique<sequence>(); });
     enregistrerecran("menulecon", [] { return std::make_unique<menulecon>(); });

@@ -39,6 +39,7 @@ struct Etat {
     int16_t groupecourant = 0; // 0..99
     int16_t bilaneleve = 0;    // 1/0
     int16_t bilanouvert = 0;   // 1/0
+    int16_t bilandepuistableau = 0; // 1: the teacher's report returns to the class table
     int16_t menugestion = 0;
     std::string tampon;
     std::string tampon2;

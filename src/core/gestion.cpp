@@ -18,6 +18,7 @@ int16_t niveaurequis(int entree, const std::string& droits, bool motpasseenseign
                      bool motpassegestionnaire) {
     if (entree == 9 || entree == entreeguide)
         return motpassegestionnaire ? 2 : motpasseenseignant ? 1 : 0;
+    if (entree == entreetableau) entree = 3;
     if (entree < 0 || entree > 8 || entree == 4) return -1;
     const size_t ligne = static_cast<size_t>(entree <= 3 ? entree + 1 : entree);
     // A row the rights string does not hold (or holds damaged) opens no door.
@@ -52,6 +53,8 @@ EcranGestion ecrangestion(int entree) {
         return {"menulecon", 0};
     case 9:
         return {"motpasse", 0};
+    case entreetableau:
+        return {"tableauclasse", 0};
     case entreeguide:
         return {"document", 0};
     default:

@@ -9,9 +9,13 @@
 #include <string>
 
 inline constexpr int entreeguide = 99;
+// « Tableau de la classe », shown under « Afficher les résultats » and guarded
+// by the same row of rights.
+inline constexpr int entreetableau = 10;
 
 // The level an entry requires. Entries 0..3 and 5..8 read their row of the
-// rights string (entry x is row x + 1 up to 3, row x from 5 on); entry 9 (the
+// rights string (entry x is row x + 1 up to 3, row x from 5 on), the class
+// table the results' row 4; entry 9 (the
 // access rights) and the guide require the highest password that exists.
 // -1 for the separator or an unknown entry.
 int16_t niveaurequis(int entree, const std::string& droits, bool motpasseenseignant,

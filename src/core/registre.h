@@ -29,6 +29,8 @@ class Ecran {
 // Requests to the registration screen from the learning report.
 inline constexpr int demandeautregroupe = 1;        // back to choosing a group
 inline constexpr int demandeautresinscriptions = 2; // choices cleared, the list focused
+// To the class table from the learning report it opened.
+inline constexpr int demanderetourtableau = 3;
 
 using FabriqueEcran = std::function<std::unique_ptr<Ecran>()>;
 

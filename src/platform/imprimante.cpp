@@ -35,7 +35,7 @@ struct Imprimante::Impl {
     QFont qpolice() const { return ::qpolice(police, police.taille * 20 * parpoint()); }
 };
 
-Imprimante::Imprimante() : impl(std::make_unique<Impl>()) {
+Imprimante::Imprimante(bool paysage) : impl(std::make_unique<Impl>()) {
     auto& p = impl->printer;
     if (!fichiertest().empty()) {
         impl->pdf = qtexte(fichiertest());
@@ -53,6 +53,7 @@ Imprimante::Imprimante() : impl(std::make_unique<Impl>()) {
         p.setOutputFileName(impl->pdf);
         p.setPageSize(QPageSize(QPageSize::A4));
     }
+    if (paysage) p.setPageOrientation(QPageLayout::Landscape);
     p.setFullPage(false);
     if (!impl->peintre.begin(&p)) impl->fini = true;
 }
@@ -104,6 +105,13 @@ void Imprimante::ligne(double x1, double y1, double x2, double y2) {
     impl->peintre.drawLine(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k));
     x = x2;
     y = y2;
+}
+
+void Imprimante::rectangle(double x1, double y1, double x2, double y2, Couleur fond) {
+    if (impl->fini) return;
+    const double k = impl->parpoint();
+    impl->peintre.fillRect(QRectF(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k)),
+                           qcouleur(fond));
 }
 
 void Imprimante::nouvellepage() {

@@ -9,7 +9,8 @@
 
 class Imprimante {
   public:
-    Imprimante();  // starts a document
+    // Starts a document, on the page turned sideways when paysage.
+    explicit Imprimante(bool paysage = false);
     ~Imprimante(); // ends it when findocument() was not called
     Imprimante(const Imprimante&) = delete;
     Imprimante& operator=(const Imprimante&) = delete;
@@ -21,6 +22,8 @@ class Imprimante {
     double largeurtexte(const std::string& texte) const;
     double hauteurtexte(const std::string& texte) const;
     void ligne(double x1, double y1, double x2, double y2);
+    // A rectangle filled with a colour, without its outline.
+    void rectangle(double x1, double y1, double x2, double y2, Couleur fond);
     void nouvellepage();
     // Ends the document and sends it; says where a PDF file was written.
     void findocument();

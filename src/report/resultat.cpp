@@ -285,6 +285,13 @@ resultat::resultat()
         indice = -1;
         sens = 1;
         Commande1[3]->actif(etat.dernierchoix >= 1);
+        if (etat.bilandepuistableau) {
+            // One pupil of the class table: no other group or registrations
+            // to choose here, and leaving goes back to the table.
+            Commande1[2]->visible(false);
+            Commande1[3]->visible(false);
+            Commande1[6]->texte("&Retour au tableau");
+        }
     }
     // The teacher's report takes the whole area of a screen, at its top, so the
     // registration screen it came from does not show around it; the pupil's
@@ -377,7 +384,7 @@ void resultat::rapportgestion() {
     if (indice < 0) {
         // Nothing chosen: nothing to show.
         affiche = false;
-        Commande1[2]->focus();
+        Commande1[etat.bilandepuistableau ? 6 : 2]->focus();
         return;
     }
 
@@ -408,7 +415,7 @@ void resultat::rapportgestion() {
     else if (precedente)
         Commande1[1]->focus();
     else
-        Commande1[2]->focus();
+        Commande1[etat.bilandepuistableau ? 6 : 2]->focus();
 }
 
 void resultat::dessinertableau(const ComptesBilan& c) {
@@ -450,7 +457,8 @@ void resultat::Commande2_clic() {
 
 void resultat::boutonsimpression(bool visibles) {
     for (int i = 0; i <= 5; ++i)
-        Commande1[static_cast<size_t>(i)]->visible(visibles);
+        Commande1[static_cast<size_t>(i)]->visible(
+            visibles && !(etat.bilandepuistableau && (i == 2 || i == 3)));
     Commande3.visible(visibles);
     Commande1[6]->actif(visibles);
 }
@@ -521,6 +529,11 @@ void resultat::Commande1_clic(int index) {
         break;
     }
     case 6:
+        if (etat.bilandepuistableau) {
+            fermer();
+            if (Ecran* e = ecran("tableauclasse")) e->demande(demanderetourtableau);
+            break;
+        }
         nouvellesession();
         initialiseretat();
         ouvrirdansprincipale("Feuille1");

@@ -78,6 +78,12 @@ TEST(GestionNiveaux, EachEntryRequiresItsRowOrTheHighestPassword) {
     EXPECT_EQ(ecrangestion(9).nom, "motpasse");
     EXPECT_EQ(ecrangestion(entreeguide).nom, "document");
     EXPECT_EQ(ecrangestion(4).nom, "");
+    // The class table is guarded by the results' row.
+    EXPECT_EQ(ecrangestion(entreetableau).nom, "tableauclasse");
+    for (const char* droits : {"00010000", "00020000", "22202222", "000"})
+        EXPECT_EQ(niveaurequis(entreetableau, droits, true, true),
+                  niveaurequis(3, droits, true, true))
+            << droits;
 }
 
 namespace {
