@@ -62,7 +62,8 @@ TEST(GestionNiveaux, EachEntryRequiresItsRowOrTheHighestPassword) {
         {"00000x000000000", true, true, 6, 2, false, false, true},
         // The separator and unknown entries open nothing.
         {"000000000000000", false, false, 4, -1, false, false, false},
-        {"000000000000000", false, false, 10, -1, false, false, false},
+        {"000000000000000", false, false, 11, -1, false, false, false},
+        {"000100000000000", true, true, entreetableau, 1, false, true, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.droits) + " entry " + std::to_string(c.entree));
