@@ -32,7 +32,7 @@ const char* const commandes3[4][5] = {
     {"&Supprimer les inscriptions choisies", "Supprimer &tout ce groupe",
      "Choisir un &autre groupe", "&Quitter", ""},
     {"Visualiser les inscriptions &choisies", "Visualiser &tout le groupe",
-     "Choisir un &autre groupe", "&Quitter", ""},
+     "Choisir un &autre groupe", "&Quitter", "Tableau de la c&lasse"},
 };
 } // namespace
 
@@ -163,7 +163,8 @@ inscription::inscription()
             b.placer(4160 + 1780 * (i % 3), 5400 + 500 * (i / 3), 1740, 420);
         else
             b.placer(5900, 2950 + 520 * i, 3580, 420);
-        b.visible(carte || i < 4);
+        // The results have a fifth command: the group's class table.
+        b.visible(carte || i < 4 || mode == 3);
         b.onclic = [this, i] { Commande3_clic(i); };
     }
     for (Etiquette* e : {&Etiquette1, &Etiquette2, &Etiquette3, &Etiquette5, &Etiquette4[0],
@@ -253,6 +254,10 @@ int inscription::choisis() const {
 void inscription::Commande3_clic(int i) {
     etat.dernierchoix = static_cast<int16_t>(nombre - 1);
     if (mode >= 2) {
+        if (i == 4) {
+            if (mode == 3 && nombre > 0) ouvrirecran("tableauclasse");
+            return;
+        }
         if (i == 2) {
             groupesuivant();
         } else if (i == 3) {

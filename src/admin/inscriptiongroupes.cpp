@@ -192,7 +192,7 @@ void inscription::Minuterie2_tick() {
         Commande4[0].pardefaut(true);
         Liste2.focus();
     } else if (mode >= 2) {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < (mode == 3 ? 5 : 4); ++i)
             Commande3[static_cast<size_t>(i)].actif(true);
         Commande3[0].pardefaut(true);
         Liste3.focus();

@@ -662,6 +662,18 @@ TEST_F(Inscriptions, ChosenRegistrationsGoToTheReport) {
     fermerecran("resultat");
     s.Commande3_clic(1);
     EXPECT_EQ(etat.nombrechoisi, 3);
+    // The group's class table, over the list.
+    int16_t tableau = -1;
+    enregistrerecran("tableauclasse", [&tableau] {
+        tableau = etat.groupecourant;
+        return std::make_unique<Bidon>();
+    });
+    ASSERT_TRUE(s.Commande3[4].visible());
+    EXPECT_EQ(s.Commande3[4].texte(), "Tableau de la c&lasse");
+    ASSERT_TRUE(s.Commande3[4].actif());
+    s.Commande3_clic(4);
+    EXPECT_EQ(tableau, 7);
+    EXPECT_TRUE(ecranouvert("inscription"));
     // And back to the groups.
     s.demande(demandeautregroupe);
     patienter();
