@@ -61,9 +61,9 @@ tableauclasse::tableauclasse()
 
     Etiquette1.placer(150, 120, 800, 300);
     Groupes.placer(950, 80, 800, 300);
-    Vue[0].placer(1950, 100, 1350, 300);
-    Vue[1].placer(3350, 100, 1600, 300);
-    Sequences.placer(4950, 80, 1750, 300);
+    Vue[0].placer(1900, 100, 1250, 300);
+    Vue[1].placer(3150, 100, 1450, 300);
+    Sequences.placer(4600, 80, 2100, 300);
     Etiquette2.placer(6750, 120, 2700, 300);
     Etiquette2.texte(cp1252("Critère de réussite : ") + textecritere(etat.critere));
     Etiquette2.alignement(Alignement::droite);
