@@ -256,6 +256,14 @@ std::string csvclasse(const Classe& c, std::string_view groupe) {
     return r;
 }
 
+std::string csvecole(const std::vector<LigneEcole>& lignes) {
+    std::string r = "\xEF\xBB\xBFGroupe;Élèves;À aider;Dernière activité\r\n";
+    for (const LigneEcole& l : lignes)
+        r += nombre(l.groupe) + ";" + nombre(l.eleves) + ";" + nombre(l.aaider) + ";" +
+             l.derniereactivite + "\r\n";
+    return r;
+}
+
 // ---------------------------------------------------------------- on disk
 
 DossierClasse lireclasse(const std::string& dossiergroupe) {

@@ -129,6 +129,8 @@ struct LigneEcole {
     int eleves = 0, aaider = 0;
     std::string derniereactivite;
 };
+// Its spreadsheet file: one line a group.
+std::string csvecole(const std::vector<LigneEcole>& lignes);
 
 // ---------------------------------------------------------------- on disk
 

@@ -61,9 +61,9 @@ tableauclasse::tableauclasse()
 
     Etiquette1.placer(150, 120, 800, 300);
     Groupes.placer(950, 80, 800, 300);
-    Vue[0].placer(1900, 100, 1250, 300);
-    Vue[1].placer(3150, 100, 1450, 300);
-    Sequences.placer(4600, 80, 2100, 300);
+    Vue[0].placer(1900, 100, 1200, 300);
+    Vue[1].placer(3100, 100, 1650, 300);
+    Sequences.placer(4750, 80, 1950, 300);
     Etiquette2.placer(6750, 120, 2700, 300);
     Etiquette2.texte(cp1252("Critère de réussite : ") + textecritere(etat.critere));
     Etiquette2.alignement(Alignement::droite);
@@ -521,14 +521,18 @@ void tableauclasse::chargerecole() {
     // A large school takes a moment: the bar shows after half a second.
     const double debut = secondesecoulees();
     const double e = fenetre.echelle();
+    bool barre = false;
     lignesecole = lireecole(etat.dossiereleves, etat.critere, datedujour(), [&](double part) {
         if (secondesecoulees() - debut < 0.5) return;
-        Tableau.boite(1000 * e, 2000 * e, 8000 * e, 2300 * e, blanc);
+        if (!barre) {
+            barre = true;
+            Tableau.encre(blanc);
+            Tableau.x = 1000 * e;
+            Tableau.y = 1650 * e;
+            Tableau.imprimer(cp1252("Lecture des groupes de l'école..."));
+            Tableau.boite(1000 * e, 2000 * e, 8000 * e, 2300 * e, blanc);
+        }
         Tableau.boitepleine(1000 * e, 2000 * e, (1000 + 7000 * part) * e, 2300 * e, cyan);
-        Tableau.encre(blanc);
-        Tableau.x = 1000 * e;
-        Tableau.y = 1650 * e;
-        Tableau.imprimer(cp1252("Lecture des groupes de l'école..."));
         traiterevenements();
     });
 }
@@ -620,14 +624,31 @@ void tableauclasse::touchebas(int& code, int) {
 }
 
 void tableauclasse::imprimer() {
-    if (ecole || groupe < 0) return;
+    if (ecole) {
+        Imprimante p;
+        imprimerecole(p, lignesecole, etat.critere);
+        p.findocument();
+        return;
+    }
+    if (groupe < 0) return;
     Imprimante p(true);
     imprimerclasse(p, classe, textegroupe(), etat.critere);
     p.findocument();
 }
 
 void tableauclasse::exporter() {
-    if (ecole || groupe < 0) return;
+    if (ecole) {
+        std::string propose = nomfichiercsv("", datedujour());
+        propose.replace(0, 13, "ecole"); // "ecole-2026-12-17.csv"
+        const std::string chemin = choisirfichierenregistrement(
+            cp1252("Exporter la liste des groupes de l'école"), dossierdocuments() + propose,
+            "Fichiers CSV (*.csv)", "csv");
+        if (!chemin.empty() && !ecrirefichier(chemin, csvecole(lignesecole)))
+            message("Impossible d'enregistrer" + etat.sautdeligne + chemin, etat.titre,
+                    iconeattention);
+        return;
+    }
+    if (groupe < 0) return;
     const std::string g = textegroupe();
     std::string propose = nomfichiercsv(g, datedujour());
     propose.replace(0, 5, "classe"); // "classe-groupe-07-2026-12-17.csv"
@@ -768,4 +789,52 @@ void imprimerclasse(Imprimante& p, const Classe& c, const std::string& groupe, i
         }
         ++page;
     } while (r < c.lignes.size());
+}
+
+void imprimerecole(Imprimante& p, const std::vector<LigneEcole>& lignes, int critere) {
+    const double x[5] = {0, 1800, 3400, 5000, 7600};
+    const double gauche =
+        std::max(margeimpression, (p.largeurpapier() - x[4]) / 2) - p.margegauche();
+    const double haut = margeimpression - p.margehaut();
+    const double bas = p.hauteurpapier() - margeimpression - p.margehaut();
+    const double h = 260;
+    const auto texte = [&](double xx, double y, const std::string& t) {
+        p.x = gauche + xx;
+        p.y = y;
+        p.imprimer(t);
+    };
+    int eleves = 0, aaider = 0;
+    for (const LigneEcole& l : lignes) {
+        eleves += l.eleves;
+        aaider += l.aaider;
+    }
+    size_t r = 0;
+    do {
+        if (r > 0) p.nouvellepage();
+        policeimprimante(p, 11, true);
+        texte(0, haut, "Quadrivel (" + datedujour() + cp1252(") - Les groupes de l'école"));
+        policeimprimante(p, 9, false);
+        texte(0, haut + 330,
+              std::to_string(lignes.size()) + " groupes, " + std::to_string(eleves) +
+                  cp1252(" élèves, ") + std::to_string(aaider) + cp1252(" à aider ; critère de réussite : ") +
+                  textecritere(critere));
+        double y = haut + 800;
+        policeimprimante(p, 9, true);
+        for (int k = 0; k < 4; ++k)
+            texte(x[k] + 60, y + 20, cp1252(entetesecole[k]));
+        policeimprimante(p, 9, false);
+        const double ytableau = y;
+        for (y += h; r < lignes.size() && y + h <= bas; ++r, y += h) {
+            const LigneEcole& l = lignes[r];
+            p.ligne(gauche, y, gauche + x[4], y);
+            texte(x[0] + 60, y + 20, std::to_string(l.groupe));
+            texte(x[1] + 60, y + 20, std::to_string(l.eleves));
+            texte(x[2] + 60, y + 20, std::to_string(l.aaider));
+            texte(x[3] + 60, y + 20, l.derniereactivite.empty() ? "-" : l.derniereactivite);
+        }
+        p.ligne(gauche, ytableau, gauche + x[4], ytableau);
+        p.ligne(gauche, y, gauche + x[4], y);
+        for (double xx : x)
+            p.ligne(gauche + xx, ytableau, gauche + xx, y);
+    } while (r < lignes.size());
 }

@@ -104,3 +104,5 @@ class tableauclasse : public Ecran {
 // as many to a page as fit (40 on one A4 page), and the lines under the table
 // on the last page.
 void imprimerclasse(Imprimante& p, const Classe& c, const std::string& groupe, int critere);
+// The school's groups printed one a line, as many pages as they need.
+void imprimerecole(Imprimante& p, const std::vector<LigneEcole>& lignes, int critere);

@@ -235,6 +235,20 @@ TEST_F(Tableau, LaPageDeLEcoleEtRetourAUnGroupe) {
     EXPECT_EQ(t.lignesecole[1].aaider, 2);
     EXPECT_EQ(t.lignesecole[1].derniereactivite, datedujour());
     EXPECT_EQ(t.selection, 1); // the group shown
+    // The page for the head teacher, printed and exported.
+    const std::string pdf = dossier.chemin + "ecole.pdf";
+    imprimerverspdf(pdf);
+    t.Commande1_clic(0);
+    const std::string texte = sortie("pdftotext -layout '" + utf8(pdf) + "' -");
+    EXPECT_NE(texte.find("Les groupes de l'école"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("3 groupes, 7 élèves, 2 à aider"), std::string::npos) << texte;
+    remplacerdialogues([&](const std::string&, const std::string& p, const std::string&) {
+        EXPECT_NE(p.find("ecole-"), std::string::npos) << p;
+        return dossier.chemin + "ecole.csv";
+    });
+    t.Commande1_clic(1);
+    EXPECT_EQ(dossier.lire("ecole.csv"), csvecole(t.lignesecole));
+    EXPECT_NE(dossier.lire("ecole.csv").find("7;3;2;" + datedujour()), std::string::npos);
     int bas = touchebas, entree = toucheentree;
     t.touchebas(bas, 0);
     t.touchebas(entree, 0);
