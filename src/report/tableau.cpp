@@ -161,6 +161,7 @@ void tableauclasse::chargergroupe() {
 }
 
 void tableauclasse::Groupes_change() {
+    if (lecture) return;
     const int i = Groupes.indexliste();
     if (i < 0 || i >= static_cast<int>(groupes.size())) return;
     groupe = groupes[static_cast<size_t>(i)];
@@ -173,6 +174,7 @@ void tableauclasse::Groupes_change() {
 }
 
 void tableauclasse::Vue_clic(int index) {
+    if (lecture) return;
     Vue[0].valeur(index == 0);
     Vue[1].valeur(index == 1);
     Sequences.actif(index == 1);
@@ -182,6 +184,7 @@ void tableauclasse::Vue_clic(int index) {
 }
 
 void tableauclasse::Sequences_change() {
+    if (lecture) return;
     if (Vue[1].valeur() && groupe >= 0) {
         chargergroupe();
         dessiner();
@@ -437,6 +440,7 @@ void tableauclasse::dessinerbas() {
 }
 
 void tableauclasse::Tableau_souris(double x, double y) {
+    if (lecture) return;
     Tableau.focus();
     if (y < hauteurentete) {
         for (const Zone& z : entetes)
@@ -468,6 +472,7 @@ void tableauclasse::ouvrirgroupe(int i) {
 }
 
 void tableauclasse::Bas_souris(double x, double y) {
+    if (lecture) return;
     for (const Zone& z : zones)
         if (x >= z.x1 && x < z.x2 && y >= z.y1 && y < z.y2) montrerechecs(z.lecon);
 }
@@ -521,6 +526,13 @@ void tableauclasse::chargerecole() {
     // A large school takes a moment: the bar shows after half a second.
     const double debut = secondesecoulees();
     const double e = fenetre.echelle();
+    // The bar lets the window repaint, and so reach the keys and clicks
+    // typed meanwhile: none of them acts until the groups are read.
+    lecture = true;
+    for (Bouton& b : Commande1)
+        b.actif(false);
+    for (Controle* c : std::initializer_list<Controle*>{&Groupes, &Vue[0], &Vue[1], &Sequences})
+        c->actif(false);
     bool barre = false;
     lignesecole = lireecole(etat.dossiereleves, etat.critere, datedujour(), [&](double part) {
         if (secondesecoulees() - debut < 0.5) return;
@@ -535,9 +547,16 @@ void tableauclasse::chargerecole() {
         Tableau.boitepleine(1000 * e, 2000 * e, (1000 + 7000 * part) * e, 2300 * e, cyan);
         traiterevenements();
     });
+    for (Bouton& b : Commande1)
+        b.actif(true);
+    for (Controle* c : std::initializer_list<Controle*>{&Groupes, &Vue[0], &Vue[1]})
+        c->actif(true);
+    Sequences.actif(Vue[1].valeur());
+    lecture = false;
 }
 
 void tableauclasse::Commande1_clic(int index) {
+    if (lecture) return;
     switch (index) {
     case 0:
         imprimer();
@@ -570,6 +589,10 @@ void tableauclasse::Commande1_clic(int index) {
 }
 
 void tableauclasse::touchebas(int& code, int) {
+    if (lecture) {
+        code = 0;
+        return;
+    }
     const bool dansliste = Groupes.afocus() || Sequences.afocus();
     switch (code) {
     case touchehaut:

@@ -73,6 +73,7 @@ class tableauclasse : public Ecran {
     bool ecole = false;         // the school's view
     std::vector<LigneEcole> lignesecole;
     bool depuisinscription = false;
+    bool lecture = false; // the school's groups are being read
 
     // What a click in the lower box reaches: the failed lessons' numbers.
     struct Zone {
