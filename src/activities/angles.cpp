@@ -248,6 +248,7 @@ void touchetrace(Surface& f) {
         verifier(0);
         return;
     }
+    reponsefausse();
     const Erreurtrace r = erreurtrace(j.pointsitem, etat.progression);
     j.pointsitem = r.pointsitem;
     if (r.fini) j.etape = -1;

@@ -281,6 +281,7 @@ void verifiertableau() {
     g.tableau.selection = true;
     reimprimercellule(r.premierfaux);
     effacermessages();
+    reponsefausse();
     j.pointsitem = pertetableau(j.pointsitem, j.pointsmax, g.tableau.ouinon, r.nombrefaux);
     police(10);
     ecrire(messagetableau(g.tableau.ouinon, r.nombrefaux, j.pointsitem,
@@ -504,6 +505,7 @@ void montrersolution() {
     effacermessages();
     police(10);
     ecrire(cp1252("Voici la figure qui résout ce problème."), 2700, 4800, rouge, true);
+    aidedonnee();
     j.pointsitem = 0;
     pastille();
     etat.typeactivite = 2;
@@ -520,6 +522,7 @@ void controlerfigure() {
             if (sansblancs(ligne).empty()) break;
             j.etape = static_cast<int16_t>(m);
             if (conditiontenue(ligne, j.positions, g.nombre)) continue;
+            reponsefausse();
             etat.operationcourante = static_cast<int16_t>(etat.operationcourante + 1);
             if (etat.operationcourante < 4 && j.pointsitem > 0) {
                 presenteretape();

@@ -49,16 +49,13 @@ void montrercontinuer() {
     if (Feuille4* f = joueur().ecran) f->Commande1.visible(true);
 }
 
-// One more wrong answer, or one more hint given, on the item under way.
+// One more wrong answer, or one more hint given, on the item under way. The
+// lessons whose items an activity makes up as it goes (measures, the
+// protractor) have no item of the lesson file under way: they count as the
+// first.
 void compter(std::array<int16_t, 5>& t) {
-    const size_t i = itemactuel();
-    if (i >= 1 && t[i] < 999) ++t[i];
-}
-void reponsefausse() {
-    compter(etat.erreursitems);
-}
-void aidedonnee() {
-    compter(etat.aidesitems);
+    const size_t i = std::max<size_t>(1, itemactuel());
+    if (t[i] < 999) ++t[i];
 }
 
 void notersresultat() {
@@ -351,6 +348,13 @@ void perteentiere() {
     j.pointsitem = etat.progression < 25 ? static_cast<int16_t>(-etat.progression) : int16_t{-25};
 }
 } // namespace
+
+void reponsefausse() {
+    compter(etat.erreursitems);
+}
+void aidedonnee() {
+    compter(etat.aidesitems);
+}
 
 void pastille() {
     Joueur& j = joueur();

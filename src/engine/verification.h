@@ -21,3 +21,8 @@ void fermeraide();
 // pupil leaves it unfinished. Once per lesson the player opened; nothing for
 // a lesson tried without a pupil.
 void journallecon(int note);
+// For the journal: one more wrong answer, one more help given (the next step
+// or the solution shown) on the item under way. The answer check counts its
+// own; the activities that judge an answer themselves count theirs.
+void reponsefausse();
+void aidedonnee();

@@ -37,6 +37,8 @@ struct LigneJournal {
     int note = 0;        // 0 to 100, or noteabandon
     long secondes = 0;   // time spent on the lesson, 0 to 999999
     // Items 1 to 4 (index 0 to 3): wrong answers, hints given; 0 to 999 each.
+    // A lesson whose items an activity makes up (measures, the protractor)
+    // counts them all as its first.
     std::array<int, 4> erreurs{}, aides{};
     bool operator==(const LigneJournal&) const = default;
 };

@@ -413,6 +413,9 @@ TEST_P(Angles, LesPointsDuDessinSelonLesErreurs) {
             taper(f, "\r");
         }
         EXPECT_EQ(etat.progression, c.apres) << c.erreurs;
+        // Each wrong angle is a wrong answer in the journal; the protractor's
+        // items are made up as it goes, and all count as the first.
+        EXPECT_EQ(etat.erreursitems[1], c.erreurs);
         // The next item has started.
         EXPECT_EQ(etat.etatactivite, 14);
         EXPECT_EQ(j.etape, 1);

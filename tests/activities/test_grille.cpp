@@ -389,6 +389,7 @@ TEST_P(Grille4, UnControleManqueGuideEtContinuerFaitChoisirUnAutrePoint) {
     EXPECT_EQ(etat.typeactivite, 1);
     EXPECT_TRUE(f.Commande1.visible());
     EXPECT_EQ(etat.operationcourante, 1);
+    EXPECT_EQ(etat.erreursitems[1], 1); // a wrong figure, for the journal
     EXPECT_GT(compter(f, 1160, 4810, 3000, 5300, rouge), 20);     // the guidance
     EXPECT_GT(compter(f, 2900, 5620, 5000, 5850, bleufonce), 20); // "Relis le problème ..."
     // Arrows do nothing while "Continuer" waits; Enter presses it.
