@@ -58,14 +58,18 @@ contenu::Contenu bonne() {
     l.niveau = "CM1";
     l.objectif = "Calculer le périmètre du carré.";
     l.source = "161.txt";
-    for (ItemLecon& it : l.items) {
-        it.enonce[1] = cp1252("Un carré a des côtés de 7 cm.");
+    // Four squares of sides 7, 8, 9 and 6 cm: items that do not repeat one another.
+    const int cotes[4] = {7, 8, 9, 6};
+    for (size_t k = 0; k < 4; ++k) {
+        ItemLecon& it = l.items[k];
+        const std::string c = std::to_string(cotes[k]);
+        it.enonce[1] = cp1252("Un carré a des côtés de " + c + " cm.");
         it.enonce[2] = cp1252("Quel est son périmètre ?");
         it.demarches[1] = cp1252("Multiplie le côté par 4.");
-        it.operations[1] = "7*4";
+        it.operations[1] = c + "*4";
         it.numerofigure = 3;
-        it.etiquettesfigure = "#12!A!##5!7 cm!";
-        it.reponse = "P = 28 cm";
+        it.etiquettesfigure = "#12!A!##5!" + c + " cm!";
+        it.reponse = "P = " + std::to_string(cotes[k] * 4) + " cm";
     }
     c.lecons[161] = l;
     c.figures[3].numero = 3;
@@ -279,6 +283,34 @@ TEST_F(Contenu, TheCheckCatchesEachKindOfFault) {
          "racine carrée, Pythagore"},
         {"objectif trop long", [&](auto& c) { c.lecons[161].objectif = std::string(71, 'a'); },
          "plus de 70"},
+        {"une étape qui écrit le résultat qu'elle demande",
+         [&](auto& c) { item(c, 1).demarches[1] = cp1252("Le tour fait 4 côtés : 32 cm."); },
+         "161.txt item 2: l'étape 1 écrit le résultat qu'elle demande"},
+        {"une étape suivante qui écrit le sien",
+         [&](auto& c) {
+             item(c, 3).demarches[2] = cp1252("Ajoute 1 cm : 25 cm.");
+             item(c, 3).operations[2] = "24+1";
+             item(c, 3).reponse = "P = 25 cm";
+         },
+         "161.txt item 4: l'étape 2 écrit le résultat"},
+        {"le même item deux fois", [&](auto& c) { item(c, 2) = item(c, 0); },
+         "161.txt item 3: mêmes nombres et même réponse que 161.txt item 1"},
+        {"le même carré redit autrement",
+         [&](auto& c) {
+             item(c, 3) = item(c, 1);
+             item(c, 3).enonce[1] = cp1252("Une nappe carrée a des côtés de 8 cm.");
+         },
+         "161.txt item 4: mêmes nombres et même réponse que 161.txt item 2"},
+        {"deux leçons d'un même titre à la même classe",
+         [&](auto& c) {
+             contenu::Lecon l = c.lecons[161];
+             l.numero = 162;
+             l.source = "162.txt";
+             for (ItemLecon& it : l.items)
+                 it.enonce[3] = "Il est bleu.";
+             c.lecons[162] = l;
+         },
+         "162.txt: même titre et même classe que la leçon 161 (« Essai »)"},
     };
     // What is written one way passes: a litre in the markup, 72 000 and 2500,
     // a word that begins with l after a number, a decimal.
@@ -313,6 +345,61 @@ TEST_F(Contenu, TheCheckCatchesEachKindOfFault) {
         const std::string e = joindre(contenu::verifier(c));
         EXPECT_NE(e.find(k.message), std::string::npos) << e;
     }
+}
+
+// A first hint makes the pupil think: it says what is asked and which
+// quantities, and leaves the operation, which comes after a wrong answer. One
+// computed item in twenty may give it at once; more are refused.
+TEST_F(Contenu, AFirstHintThatGivesTheOperationIsRefusedBeyondOneItemInTwenty) {
+    struct Cas {
+        const char* aide;
+        bool donne;
+    };
+    // The third square of bonne(): 9 cm, perimeter 9*4 = 36 cm.
+    const std::vector<Cas> cas = {
+        {"Multiplie 9 par 4.", true},
+        {"4 côtés de 9 cm : 4 fois 9 cm.", true},
+        {"Les côtés mesurent 9 cm :&ajoute les 4 côtés.", true},
+        {"Le tour : 9 cm × 4.", true},
+        {"Le tour fait 36 cm.", true},
+        {"Le carré a 4 côtés de 9 cm.", false},
+        {"Le tour longe les 4 côtés égaux :&combien mesure-t-il ?", false},
+        {"Multiplie le côté par 4.", false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.aide);
+        contenu::Contenu c = bonne();
+        c.lecons[161].items[2].demarches[1] = cp1252(k.aide);
+        const std::string e = joindre(contenu::verifier(c));
+        EXPECT_EQ(e.find("1 item sur 4 donne l'opération dès la première aide") !=
+                      std::string::npos,
+                  k.donne)
+            << e;
+        if (k.donne) {
+            EXPECT_NE(e.find("  161.txt item 3"), std::string::npos) << e;
+        }
+    }
+    // Twenty computed items, one giving its operation: allowed; two: refused.
+    contenu::Contenu c = bonne();
+    for (int n = 162; n <= 165; ++n) {
+        contenu::Lecon l = c.lecons[161];
+        l.numero = n;
+        l.titre = "Essai " + std::to_string(n);
+        l.source = std::to_string(n) + ".txt";
+        for (ItemLecon& it : l.items)
+            it.enonce[3] = cp1252("Leçon " + std::to_string(n) + ".");
+        c.lecons[n] = l;
+    }
+    c.sequences[0].liste = "161 à 165";
+    ASSERT_EQ(joindre(contenu::verifier(c)), "");
+    c.lecons[163].items[0].demarches[1] = cp1252("Multiplie 7 par 4.");
+    EXPECT_EQ(joindre(contenu::verifier(c)), "");
+    c.lecons[165].items[1].demarches[1] = cp1252("Ajoute 4 fois 8 cm.");
+    const std::string e = joindre(contenu::verifier(c));
+    EXPECT_NE(e.find("2 items sur 20 donnent l'opération dès la première aide (1 sur 20 au "
+                     "plus) :\n  163.txt item 1\n  165.txt item 2"),
+              std::string::npos)
+        << e;
 }
 
 TEST_F(Contenu, LabelsAreWrittenRowByRowAsThePlayerReadsThem) {
@@ -782,8 +869,11 @@ TEST_F(Contenu, ASequenceTeachesEachLessonAfterWhatItUsesAndNeverGoesBackAClass)
         contenu::Contenu c = bonne();
         contenu::Lecon l = c.lecons[161];
         l.numero = 162;
+        l.titre = "Suite";
         l.source = "162.txt";
         l.niveau = k.niveau162;
+        for (ItemLecon& it : l.items)
+            it.enonce[3] = cp1252("La suite en 162.");
         c.lecons[162] = l;
         c.lecons[161].prerequis = k.prerequis161;
         c.sequences = {{"Ordre", k.liste}};
