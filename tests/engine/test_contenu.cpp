@@ -884,3 +884,44 @@ TEST_F(Contenu, ASequenceTeachesEachLessonAfterWhatItUsesAndNeverGoesBackAClass)
             EXPECT_NE(e.find(k.message), std::string::npos) << e;
     }
 }
+
+// The corrigé says, for every item, what the player expects and how near: it
+// is written from the items themselves, so it cannot drift from them.
+TEST_F(Contenu, TheCorrigeGivesEachItemsAnswerToleranceStepsAndFigure) {
+    contenu::Contenu c = bonne();
+    c.lecons[161].items[2].reponse = "50]09";
+    c.lecons[161].items[3].reponse = "50]-2[P = 24 cm";
+    const std::string t = utf8(contenu::corrige(c));
+    for (const char* attendu : {
+             "_\r\nLes périmètres (leçons 161 à 209)\r\n",
+             "Leçon 161 (CM1) : Essai\r\nCalculer le périmètre du carré.\r\n",
+             "Item 1. Un carré a des côtés de 7 cm. Quel est son périmètre ?\r\n"
+             "Réponse : P = 28 cm, acceptée à 0,1 près ; à moins de 1 près, presque juste "
+             "(10 degrés de moins).\r\n\t1. Multiplie le côté par 4. — 7 × 4 = 28\r\n",
+             "Item 3. Un carré a des côtés de 9 cm. Quel est son périmètre ?\r\n"
+             "Réponse : 36, acceptée à 1 près.\r\n",
+             "Item 4. Un carré a des côtés de 6 cm. Quel est son périmètre ?\r\n"
+             "Réponse : P = 24 cm, exacte.\r\n\t1. Multiplie le côté par 4. — 6 × 4 = 24\r\n",
+         }) {
+        EXPECT_NE(t.find(attendu), std::string::npos) << attendu << "\n---\n" << t;
+    }
+    // Every theme opens a page, empty or not.
+    size_t sauts = 0;
+    for (size_t p = t.find("\r\n_\r\n"); p != std::string::npos; p = t.find("\r\n_\r\n", p + 1))
+        ++sauts;
+    EXPECT_EQ(sauts, contenu::themes.size());
+
+    const std::string a = utf8(contenu::corrige(activites()));
+    for (const char* attendu : {
+             "Un tableau de trois colonnes (images 3, 3, 3) ; chaque case est exacte.\r\n",
+             " — 4, 4, 4\r\n\tAngles droits — 4, 4, 4\r\n",
+             "Points au départ, en (colonne ; rangée) comptées depuis le coin en haut à gauche : "
+             "A (3 ; 3), B (6 ; 3), C (6 ; 6), D (8 ; 6).\r\n"
+             "Réponse : la figure juste (carré) ; une solution : D va en (3 ; 6).\r\n"
+             "\tAngle droit en A.\r\n",
+             "Réponse : 8,5 ",
+             "Réponse : 4 cubes, exacte.\r\n",
+         }) {
+        EXPECT_NE(a.find(attendu), std::string::npos) << attendu << "\n---\n" << a;
+    }
+}

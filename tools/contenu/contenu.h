@@ -149,6 +149,10 @@ std::string fichiersequences(const Contenu& c);
 // Annex 2 (the lessons by theme) and annex 3 (the pictures), as data/ holds them.
 std::string annexe2(const Contenu& c);
 std::string annexe3(const Contenu& c);
+// The corrigé: every lesson's items with their statement, expected answer and
+// how near it must be, the worked steps with their operations and results,
+// and for a point figure where its points stand and where they go.
+std::string corrige(const Contenu& c);
 
 // Every file of data/ that the sources give, by its path relative to data/.
 std::map<std::string, std::string> compiler(const Contenu& c);

@@ -68,6 +68,8 @@ int genre(const ItemLecon& it);
 // The numbers written after each "/" of a step text, in order.
 std::vector<int> nombresbarres(const std::string& d);
 
+// A value as a text writes it: a comma before its decimals, none when whole.
+std::string valeurecrite(double v);
 // Whether a step text writes the result of its operation; whether it gives
 // the operation whole (its result, or every number of it with what to do with
 // them, in words or signs). Texts Windows-1252.

@@ -206,8 +206,9 @@ void verifiernoms(const ItemLecon& it, int g, const std::string& ou, std::vector
     }
 }
 
-// A value as a text writes it: a comma before its decimals, no trailing zero.
-std::string ecrit(double v) {
+} // namespace
+
+std::string valeurecrite(double v) {
     char b[64];
     std::snprintf(b, sizeof b, "%.6f", v);
     std::string s = b;
@@ -217,14 +218,12 @@ std::string ecrit(double v) {
     return s == "-0" ? "0" : s;
 }
 
-} // namespace
-
 bool donneresultat(const std::string& texte, const std::string& operation) {
     double v;
     if (rogner(operation).empty() || contientlettre(operation) || !valeur(operation, v))
         return false;
     const std::vector<std::string> n = nombresdutexte(texte);
-    return std::find(n.begin(), n.end(), ecrit(v)) != n.end();
+    return std::find(n.begin(), n.end(), valeurecrite(v)) != n.end();
 }
 
 bool donneoperation(const std::string& texte, const std::string& operation) {
