@@ -925,3 +925,24 @@ TEST_F(Contenu, TheCorrigeGivesEachItemsAnswerToleranceStepsAndFigure) {
         EXPECT_NE(a.find(attendu), std::string::npos) << attendu << "\n---\n" << a;
     }
 }
+
+// The counts the compiler prints: a lesson in its theme and class, and each
+// sequence with the prerequisites it gives before a lesson.
+TEST_F(Contenu, TheCountsPlaceEachLessonAndShowWhatASequenceGivesBeforeIt) {
+    contenu::Contenu c = bonne();
+    contenu::Lecon l = c.lecons[161];
+    l.numero = 162;
+    l.titre = "Suite";
+    l.source = "162.txt";
+    for (ItemLecon& it : l.items)
+        it.enonce[3] = cp1252("La suite en 162.");
+    l.prerequis = {161};
+    c.lecons[162] = l;
+    c.sequences = {{"Ordre", "161, 162"}};
+    const std::string t = contenu::comptes(c);
+    EXPECT_NE(t.find("Les périmètres        0        2        0        0        0        2\n"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("1. Ordre : 161, 162 [161]\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("Premières aides : 0 sur 8 items calculés"), std::string::npos) << t;
+}

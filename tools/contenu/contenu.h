@@ -154,6 +154,11 @@ std::string annexe3(const Contenu& c);
 // and for a point figure where its points stand and where they go.
 std::string corrige(const Contenu& c);
 
+// What the content holds, counted (UTF-8): lessons by theme and class and by
+// activity, items by kind, the first hints that give their operation, and each
+// sequence in its order with the prerequisites it gives before each lesson.
+std::string comptes(const Contenu& c);
+
 // Every file of data/ that the sources give, by its path relative to data/.
 std::map<std::string, std::string> compiler(const Contenu& c);
 // The files of data/ that the compiler owns (so that a stale one is noticed):
