@@ -891,7 +891,17 @@ TEST_F(Contenu, TheCorrigeGivesEachItemsAnswerToleranceStepsAndFigure) {
     contenu::Contenu c = bonne();
     c.lecons[161].items[2].reponse = "50]09";
     c.lecons[161].items[3].reponse = "50]-2[P = 24 cm";
-    const std::string t = utf8(contenu::corrige(c));
+    // Read with its non-breaking blanks as blanks, once they are seen where
+    // a line must not break.
+    const auto blancs = [](std::string t) {
+        for (size_t p = t.find("\u00a0"); p != std::string::npos; p = t.find("\u00a0", p))
+            t.replace(p, 2, " ");
+        return t;
+    };
+    const std::string brut = utf8(contenu::corrige(c));
+    EXPECT_NE(brut.find("Réponse\u00a0: P = 28 cm"), std::string::npos);
+    EXPECT_NE(brut.find("7\u00a0×\u00a04\u00a0=\u00a028"), std::string::npos);
+    const std::string t = blancs(brut);
     for (const char* attendu : {
              "_\r\nLes périmètres (leçons 161 à 209)\r\n",
              "Leçon 161 (CM1) : Essai\r\nCalculer le périmètre du carré.\r\n",
@@ -911,7 +921,7 @@ TEST_F(Contenu, TheCorrigeGivesEachItemsAnswerToleranceStepsAndFigure) {
         ++sauts;
     EXPECT_EQ(sauts, contenu::themes.size());
 
-    const std::string a = utf8(contenu::corrige(activites()));
+    const std::string a = blancs(utf8(contenu::corrige(activites())));
     for (const char* attendu : {
              "Un tableau de trois colonnes (images 3, 3, 3) ; chaque case est exacte.\r\n",
              " — 4, 4, 4\r\n\tAngles droits — 4, 4, 4\r\n",

@@ -120,16 +120,38 @@ std::string operationlisible(const std::string& operation) {
     for (const char ch : operation) {
         if (ch == ' ') continue;
         if (ch == '+' || ch == '-' || ch == '*' || ch == '/' || ch == '&' || ch == '=')
-            r += std::string(" ") +
+            // Non-breaking blanks: an operation is never cut at the end of a line.
+            r += std::string("\xA0") +
                  (ch == '*'   ? "*"
                   : ch == '&' ? "/"
                   : ch == '/' ? "\xF7"
                               : std::string(1, ch)) +
-                 " ";
+                 "\xA0";
         else
             r += ch;
     }
     return lisible(r);
+}
+
+// The French blanks of a text (UTF-8): non-breaking before « : ; ? ! » » and
+// after « « », so that the viewer and the printer never begin a line with them.
+std::string insecables(const std::string& t) {
+    std::string r;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == ' ' && i + 1 < t.size() &&
+            (std::string(":;?!").find(t[i + 1]) != std::string::npos ||
+             t.compare(i + 1, 2, "»") == 0)) {
+            r += "\u00a0";
+            continue;
+        }
+        r += t[i];
+        if (t.compare(i, 2, "«") == 0 && i + 2 < t.size() && t[i + 2] == ' ') {
+            r += t[i + 1];
+            r += "\u00a0";
+            i += 2;
+        }
+    }
+    return r;
 }
 
 // « (colonne ; rangée) » of a grid position 1..100.
@@ -187,7 +209,7 @@ void corrigeitem(const Lecon& l, size_t k, const Contenu& c, std::string& t) {
             if (!op(m).empty()) {
                 ligne += " — " + operationlisible(op(m));
                 if (valeur(op(m), v) && operationlisible(op(m)) != valeurecrite(v))
-                    ligne += " = " + valeurecrite(v);
+                    ligne += "\u00a0=\u00a0" + valeurecrite(v);
             }
             t += ligne + "\n";
         }
@@ -305,7 +327,7 @@ std::string corrige(const Contenu& c) {
                 corrigeitem(l, k, c, t);
         }
     }
-    return textedonnees(t);
+    return textedonnees(insecables(t));
 }
 
 } // namespace contenu
