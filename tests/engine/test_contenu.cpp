@@ -362,6 +362,8 @@ TEST_F(Contenu, AFirstHintThatGivesTheOperationIsRefusedBeyondOneItemInTwenty) {
         {"Les côtés mesurent 9 cm :&ajoute les 4 côtés.", true},
         {"Le tour : 9 cm × 4.", true},
         {"Le tour fait 36 cm.", true},
+        {"Le tour, c'est quatre fois 9 cm.", true},
+        {"Les 4 côtés mesurent chacun 9 cm :&que mesure le tour ?", false},
         {"Le carré a 4 côtés de 9 cm.", false},
         {"Le tour longe les 4 côtés égaux :&combien mesure-t-il ?", false},
         {"Multiplie le côté par 4.", false},

@@ -117,17 +117,23 @@ std::string comptes(const Contenu& c) {
         t += "  " + colonne(g, 34) + std::to_string(n) + "\n";
 
     int calcules = 0, donnent = 0;
+    std::string lesquels;
     for (const auto& [num, l] : c.lecons) {
         if (rogner(l.items[0].enonce[1]) == "/") continue;
-        for (const ItemLecon& it : l.items) {
+        for (size_t k = 0; k < 4; ++k) {
+            const ItemLecon& it = l.items[k];
             const int g = genre(it);
             if ((g != 0 && g != 2 && g != 9) || rogner(it.demarches[1]).empty()) continue;
             ++calcules;
-            donnent += donneoperation(it.demarches[1], it.operations[1]);
+            if (donneoperation(it.demarches[1], it.operations[1])) {
+                ++donnent;
+                lesquels += "  " + l.source + " item " + std::to_string(k + 1) + " : " +
+                            utf8(it.demarches[1]) + " = " + utf8(it.operations[1]) + "\n";
+            }
         }
     }
     t += "\nPremières aides : " + std::to_string(donnent) + " sur " + std::to_string(calcules) +
-         " items calculés donnent l'opération (1 sur 20 au plus)\n";
+         " items calculés donnent l'opération (1 sur 20 au plus)\n" + lesquels;
 
     t += "\nSéquences, dans leur ordre ; entre crochets, les prérequis de la leçon que la "
          "séquence donne avant elle\n";

@@ -230,15 +230,26 @@ bool donneoperation(const std::string& texte, const std::string& operation) {
     if (donneresultat(texte, operation)) return true;
     const std::vector<std::string> termes = nombresdutexte(operation);
     if (termes.size() < 2) return false;
-    const std::vector<std::string> n = nombresdutexte(texte);
-    for (const std::string& t : termes)
-        if (std::find(n.begin(), n.end(), t) == n.end()) return false;
-    // Every number is there: the text gives the operation when it also says
-    // what to do with them, in words or in signs.
     std::string t = utf8(texte);
     std::replace(t.begin(), t.end(), '&', ' ');
     for (char& ch : t)
         ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    // The numbers the text gives, in figures or in words (« partage en deux »,
+    // « le double », « trois fois »).
+    std::vector<std::string> n = nombresdutexte(texte);
+    static const std::pair<const char*, const char*> mots[] = {
+        {"deux", "2"},   {"trois", "3"},    {"quatre", "4"}, {"cinq", "5"},   {"six", "6"},
+        {"sept", "7"},   {"huit", "8"},     {"neuf", "9"},   {"dix", "10"},   {"douze", "12"},
+        {"cent", "100"}, {"mille", "1000"}, {"moitié", "2"}, {"double", "2"}, {"demi", "2"},
+        {"tiers", "3"},  {"triple", "3"},   {"quart", "4"}};
+    for (const auto& [mot, nombre] : mots)
+        if (std::regex_search(
+                t, std::regex(std::string("(^|[^a-zà-ÿ])") + mot + "(s|e|es)?([^a-zà-ÿ]|$)")))
+            n.push_back(nombre);
+    for (const std::string& x : termes)
+        if (std::find(n.begin(), n.end(), x) == n.end()) return false;
+    // Every number is there: the text gives the operation when it also says
+    // what to do with them, in words or in signs.
     static const std::regex calcul(
         "(^|[ '(])(fois|multipli|divis|partag|retir|ôte|enlève|ajout|additionn|soustrai|"
         "différence|double|triple|moitié)|(^|[ '])(plus|moins)([ ,.:;!?]|$)|"
