@@ -1,6 +1,7 @@
-// Compiles content/ into data/: lesson files, pictures, menu, sequences, guide
-// and annexes, then checks them as the player will use them. Run from the
-// repository (or give its folder); prints what is wrong and writes nothing then.
+// Compiles content/ into data/: lesson files, pictures, menu, sequences, guide,
+// annexes and corrigé, then checks them as the player will use them. Run from
+// the repository (or give its folder); prints what is wrong and writes nothing
+// then. With --comptes it also prints what the content holds.
 #include "contenu/contenu.h"
 
 #include "core/etat.h"
@@ -8,10 +9,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    const fs::path racine = argc > 1 ? fs::path(argv[1]) : fs::current_path();
+    bool compter = false;
+    fs::path racine = fs::current_path();
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--comptes")
+            compter = true;
+        else
+            racine = argv[i];
+    }
     initialiseretat();
     const contenu::Contenu c = contenu::lirecontenu(racine / "content");
     const std::vector<std::string> erreurs = contenu::verifier(c);
@@ -43,6 +52,7 @@ int main(int argc, char** argv) {
         }
         ++ecrits;
     }
+    if (compter) std::cout << contenu::comptes(c) << "\n";
     std::cout << c.lecons.size() << " leçons, " << c.figures.size() << " images, " << ecrits
               << " fichiers réécrits\n";
     return 0;

@@ -13,7 +13,7 @@ namespace {
 const Police policeform{"Arial", 9.75, true, false};
 // The text box's font, and the printed text's.
 const Police policetexte{"Arial", 11, false, false};
-constexpr double yoptions[3] = {1560, 2040, 2520};
+constexpr double yoptions[nombredocuments] = {1560, 2040, 2520, 3000};
 } // namespace
 
 document::document()
@@ -29,7 +29,7 @@ document::document()
     Etiquette1.placer(7320, 960, 2160, 495);
     Etiquette1.police(policeform);
     Etiquette1.transparent(true);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < nombredocuments; ++i) {
         auto& o = Option1[static_cast<size_t>(i)];
         o = std::make_unique<Option>(fenetre, documentsguide[i].titre);
         o->placer(7440, yoptions[i], 1800, 375);

@@ -1,7 +1,9 @@
 #pragma once
-// The guide viewer: the guide or one of the two annexes in a text box, chosen
-// with three option buttons, and printed with its page layout (docs/guide.h).
+// The guide viewer: the guide, one of the two annexes or the corrigé in a text
+// box, chosen with four option buttons, and printed with its page layout
+// (docs/guide.h).
 #include "core/registre.h"
+#include "docs/guide.h"
 #include "platform/controles.h"
 
 #include <array>
@@ -20,7 +22,7 @@ class document : public Ecran {
     // Right after the screen is shown: the text box shown, the guide chosen.
     void Minuterie1_tick();
     // An option button gets the focus: its document (0 guide, 1 and 2 the
-    // annexes) into the text box.
+    // annexes, 3 the corrigé) into the text box.
     void Option1_focus(int index);
     void Commande1_clic(); // "Imprimer": the text box's text printed
     void Commande2_clic(); // "Quitter": back to the identification screen
@@ -31,7 +33,7 @@ class document : public Ecran {
     Fenetre fenetre;
     ZoneTexte Texte1;
     Etiquette Etiquette1;
-    std::array<std::unique_ptr<Option>, 3> Option1;
+    std::array<std::unique_ptr<Option>, nombredocuments> Option1;
     Bouton Commande1, Commande2;
     Minuterie Minuterie1;
 

@@ -4,8 +4,10 @@
 
 #include <cmath>
 
-const DocumentGuide documentsguide[3] = {
-    {"Guide", "quadrive.txt"}, {"Annexe 2", "annexe2.txt"}, {"Annexe 3", "annexe3.txt"}};
+const DocumentGuide documentsguide[nombredocuments] = {{"Guide", "quadrive.txt"},
+                                                       {"Annexe 2", "annexe2.txt"},
+                                                       {"Annexe 3", "annexe3.txt"},
+                                                       {"Corrig\xE9", "corrige.txt"}};
 
 std::string messagedocumentabsent(const std::string& chemin) {
     return cp1252("Le fichier « ") + chemin + cp1252(" » est absent ou défectueux.");

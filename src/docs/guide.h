@@ -1,5 +1,5 @@
 #pragma once
-// The guide and the two annexes: which file each option shows, the message of a
+// The guide, the two annexes and the corrigé: which file each option shows, the message of a
 // missing file, and the printed page layout, computed without a printer.
 //
 // The printed layout, in twips on the printer's printable area: text from x 1500,
@@ -13,12 +13,14 @@
 #include <vector>
 
 // The documents in the order of their option buttons (0 guide, 1 and 2 the
-// annexes): caption and file name in the data folder.
+// annexes, 3 the corrigé of the lessons): caption (Windows-1252) and file name
+// in the data folder.
 struct DocumentGuide {
     const char* titre;
     const char* fichier;
 };
-extern const DocumentGuide documentsguide[3];
+inline constexpr int nombredocuments = 4;
+extern const DocumentGuide documentsguide[nombredocuments];
 
 // "Le fichier « chemin » est absent ou défectueux." (Windows-1252).
 std::string messagedocumentabsent(const std::string& chemin);

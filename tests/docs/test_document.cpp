@@ -1,5 +1,5 @@
 // The guide viewer as the user meets it: opened by "Guide et annexes", the
-// three documents loaded by their option buttons, a missing file, leaving, and
+// four documents loaded by their option buttons, a missing file, leaving, and
 // the printing read back from PDF files.
 #include "core/MDI1.h"
 #include "core/etat.h"
@@ -254,4 +254,35 @@ TEST_F(Visionneuse, TheShippedGuidePrintsNumberedPagesWithItsTables) {
     EXPECT_NEAR(x({"multiplié", "(affiché"}), marge + 120, 0.5); // its second column
     // "\t_\tangle": text, not a page break.
     EXPECT_NEAR(x({"_", "angle"}, 1), marge + 120, 0.5);
+}
+
+TEST_F(Visionneuse, TheShippedCorrigeIsTheFourthDocumentAndPrintsAThemePerPage) {
+    copierdonnees("corrige.txt");
+    document* d = ouvrir();
+    ASSERT_NE(d, nullptr);
+    messages.vus.clear(); // no guide in this folder
+    d->Option1_focus(3);
+    std::string corrige;
+    ASSERT_TRUE(lirefichier(dossier.chemin + "corrige.txt", corrige, taillemaxdocument));
+    EXPECT_EQ(d->Texte1.texte(), corrige);
+    EXPECT_TRUE(d->Option1[3]->valeur());
+    EXPECT_TRUE(messages.vus.empty());
+
+    const auto pages = pagespdf(imprimer(*d, "corrige.pdf"));
+    ASSERT_GE(pages.size(), 50u);
+    EXPECT_EQ(pages[0][0], "CORRIGÉ");
+    // Each theme begins a page; every page from the second is numbered.
+    std::vector<std::string> themes;
+    for (size_t k = 0; k < pages.size(); ++k) {
+        if (k > 0) {
+            EXPECT_EQ(sansblancs(pages[k].back()), std::to_string(k + 1));
+        }
+        if (std::regex_match(pages[k][0], std::regex(".* \\(leçons [0-9]+ à [0-9]+\\)")))
+            themes.push_back(pages[k][0]);
+    }
+    EXPECT_EQ(themes, (std::vector<std::string>{
+                          "Les polygones (leçons 1 à 68)", "Les angles (leçons 69 à 120)",
+                          "Mesures de longueur (leçons 121 à 160)",
+                          "Les périmètres (leçons 161 à 209)", "Les aires (leçons 210 à 305)",
+                          "Les solides (leçons 306 à 340)", "Les volumes (leçons 341 à 400)"}));
 }

@@ -216,6 +216,8 @@ TEST(GuideDocuments, TheOptionsAndTheMissingFileMessage) {
     EXPECT_STREQ(documentsguide[0].fichier, "quadrive.txt");
     EXPECT_STREQ(documentsguide[1].fichier, "annexe2.txt");
     EXPECT_STREQ(documentsguide[2].fichier, "annexe3.txt");
+    EXPECT_STREQ(documentsguide[3].fichier, "corrige.txt");
+    EXPECT_EQ(documentsguide[3].titre, cp1252("Corrigé"));
     EXPECT_EQ(messagedocumentabsent("/d/annexe2.txt"),
               cp1252("Le fichier « /d/annexe2.txt » est absent ou défectueux."));
 }

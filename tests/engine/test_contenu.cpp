@@ -58,14 +58,18 @@ contenu::Contenu bonne() {
     l.niveau = "CM1";
     l.objectif = "Calculer le périmètre du carré.";
     l.source = "161.txt";
-    for (ItemLecon& it : l.items) {
-        it.enonce[1] = cp1252("Un carré a des côtés de 7 cm.");
+    // Four squares of sides 7, 8, 9 and 6 cm: items that do not repeat one another.
+    const int cotes[4] = {7, 8, 9, 6};
+    for (size_t k = 0; k < 4; ++k) {
+        ItemLecon& it = l.items[k];
+        const std::string c = std::to_string(cotes[k]);
+        it.enonce[1] = cp1252("Un carré a des côtés de " + c + " cm.");
         it.enonce[2] = cp1252("Quel est son périmètre ?");
         it.demarches[1] = cp1252("Multiplie le côté par 4.");
-        it.operations[1] = "7*4";
+        it.operations[1] = c + "*4";
         it.numerofigure = 3;
-        it.etiquettesfigure = "#12!A!##5!7 cm!";
-        it.reponse = "P = 28 cm";
+        it.etiquettesfigure = "#12!A!##5!" + c + " cm!";
+        it.reponse = "P = " + std::to_string(cotes[k] * 4) + " cm";
     }
     c.lecons[161] = l;
     c.figures[3].numero = 3;
@@ -279,6 +283,34 @@ TEST_F(Contenu, TheCheckCatchesEachKindOfFault) {
          "racine carrée, Pythagore"},
         {"objectif trop long", [&](auto& c) { c.lecons[161].objectif = std::string(71, 'a'); },
          "plus de 70"},
+        {"une étape qui écrit le résultat qu'elle demande",
+         [&](auto& c) { item(c, 1).demarches[1] = cp1252("Le tour fait 4 côtés : 32 cm."); },
+         "161.txt item 2: l'étape 1 écrit le résultat qu'elle demande"},
+        {"une étape suivante qui écrit le sien",
+         [&](auto& c) {
+             item(c, 3).demarches[2] = cp1252("Ajoute 1 cm : 25 cm.");
+             item(c, 3).operations[2] = "24+1";
+             item(c, 3).reponse = "P = 25 cm";
+         },
+         "161.txt item 4: l'étape 2 écrit le résultat"},
+        {"le même item deux fois", [&](auto& c) { item(c, 2) = item(c, 0); },
+         "161.txt item 3: mêmes nombres et même réponse que 161.txt item 1"},
+        {"le même carré redit autrement",
+         [&](auto& c) {
+             item(c, 3) = item(c, 1);
+             item(c, 3).enonce[1] = cp1252("Une nappe carrée a des côtés de 8 cm.");
+         },
+         "161.txt item 4: mêmes nombres et même réponse que 161.txt item 2"},
+        {"deux leçons d'un même titre à la même classe",
+         [&](auto& c) {
+             contenu::Lecon l = c.lecons[161];
+             l.numero = 162;
+             l.source = "162.txt";
+             for (ItemLecon& it : l.items)
+                 it.enonce[3] = "Il est bleu.";
+             c.lecons[162] = l;
+         },
+         "162.txt: même titre et même classe que la leçon 161 (« Essai »)"},
     };
     // What is written one way passes: a litre in the markup, 72 000 and 2500,
     // a word that begins with l after a number, a decimal.
@@ -313,6 +345,63 @@ TEST_F(Contenu, TheCheckCatchesEachKindOfFault) {
         const std::string e = joindre(contenu::verifier(c));
         EXPECT_NE(e.find(k.message), std::string::npos) << e;
     }
+}
+
+// A first hint makes the pupil think: it says what is asked and which
+// quantities, and leaves the operation, which comes after a wrong answer. One
+// computed item in twenty may give it at once; more are refused.
+TEST_F(Contenu, AFirstHintThatGivesTheOperationIsRefusedBeyondOneItemInTwenty) {
+    struct Cas {
+        const char* aide;
+        bool donne;
+    };
+    // The third square of bonne(): 9 cm, perimeter 9*4 = 36 cm.
+    const std::vector<Cas> cas = {
+        {"Multiplie 9 par 4.", true},
+        {"4 côtés de 9 cm : 4 fois 9 cm.", true},
+        {"Les côtés mesurent 9 cm :&ajoute les 4 côtés.", true},
+        {"Le tour : 9 cm × 4.", true},
+        {"Le tour fait 36 cm.", true},
+        {"Le tour, c'est quatre fois 9 cm.", true},
+        {"Les 4 côtés mesurent chacun 9 cm :&que mesure le tour ?", false},
+        {"Le carré a 4 côtés de 9 cm.", false},
+        {"Le tour longe les 4 côtés égaux :&combien mesure-t-il ?", false},
+        {"Multiplie le côté par 4.", false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.aide);
+        contenu::Contenu c = bonne();
+        c.lecons[161].items[2].demarches[1] = cp1252(k.aide);
+        const std::string e = joindre(contenu::verifier(c));
+        EXPECT_EQ(e.find("1 item sur 4 donne l'opération dès la première aide") !=
+                      std::string::npos,
+                  k.donne)
+            << e;
+        if (k.donne) {
+            EXPECT_NE(e.find("  161.txt item 3"), std::string::npos) << e;
+        }
+    }
+    // Twenty computed items, one giving its operation: allowed; two: refused.
+    contenu::Contenu c = bonne();
+    for (int n = 162; n <= 165; ++n) {
+        contenu::Lecon l = c.lecons[161];
+        l.numero = n;
+        l.titre = "Essai " + std::to_string(n);
+        l.source = std::to_string(n) + ".txt";
+        for (ItemLecon& it : l.items)
+            it.enonce[3] = cp1252("Leçon " + std::to_string(n) + ".");
+        c.lecons[n] = l;
+    }
+    c.sequences[0].liste = "161 à 165";
+    ASSERT_EQ(joindre(contenu::verifier(c)), "");
+    c.lecons[163].items[0].demarches[1] = cp1252("Multiplie 7 par 4.");
+    EXPECT_EQ(joindre(contenu::verifier(c)), "");
+    c.lecons[165].items[1].demarches[1] = cp1252("Ajoute 4 fois 8 cm.");
+    const std::string e = joindre(contenu::verifier(c));
+    EXPECT_NE(e.find("2 items sur 20 donnent l'opération dès la première aide (1 sur 20 au "
+                     "plus) :\n  163.txt item 1\n  165.txt item 2"),
+              std::string::npos)
+        << e;
 }
 
 TEST_F(Contenu, LabelsAreWrittenRowByRowAsThePlayerReadsThem) {
@@ -782,8 +871,11 @@ TEST_F(Contenu, ASequenceTeachesEachLessonAfterWhatItUsesAndNeverGoesBackAClass)
         contenu::Contenu c = bonne();
         contenu::Lecon l = c.lecons[161];
         l.numero = 162;
+        l.titre = "Suite";
         l.source = "162.txt";
         l.niveau = k.niveau162;
+        for (ItemLecon& it : l.items)
+            it.enonce[3] = cp1252("La suite en 162.");
         c.lecons[162] = l;
         c.lecons[161].prerequis = k.prerequis161;
         c.sequences = {{"Ordre", k.liste}};
@@ -793,4 +885,76 @@ TEST_F(Contenu, ASequenceTeachesEachLessonAfterWhatItUsesAndNeverGoesBackAClass)
         else
             EXPECT_NE(e.find(k.message), std::string::npos) << e;
     }
+}
+
+// The corrigé says, for every item, what the player expects and how near: it
+// is written from the items themselves, so it cannot drift from them.
+TEST_F(Contenu, TheCorrigeGivesEachItemsAnswerToleranceStepsAndFigure) {
+    contenu::Contenu c = bonne();
+    c.lecons[161].items[2].reponse = "50]09";
+    c.lecons[161].items[3].reponse = "50]-2[P = 24 cm";
+    // Read with its non-breaking blanks as blanks, once they are seen where
+    // a line must not break.
+    const auto blancs = [](std::string t) {
+        for (size_t p = t.find("\u00a0"); p != std::string::npos; p = t.find("\u00a0", p))
+            t.replace(p, 2, " ");
+        return t;
+    };
+    const std::string brut = utf8(contenu::corrige(c));
+    EXPECT_NE(brut.find("Réponse\u00a0: P = 28 cm"), std::string::npos);
+    EXPECT_NE(brut.find("7\u00a0×\u00a04\u00a0=\u00a028"), std::string::npos);
+    const std::string t = blancs(brut);
+    for (const char* attendu : {
+             "_\r\nLes périmètres (leçons 161 à 209)\r\n",
+             "Leçon 161 (CM1) : Essai\r\nCalculer le périmètre du carré.\r\n",
+             "Item 1. Un carré a des côtés de 7 cm. Quel est son périmètre ?\r\n"
+             "Réponse : P = 28 cm, acceptée à 0,1 près ; à moins de 1 près, presque juste "
+             "(10 degrés de moins).\r\n\t1. Multiplie le côté par 4. — 7 × 4 = 28\r\n",
+             "Item 3. Un carré a des côtés de 9 cm. Quel est son périmètre ?\r\n"
+             "Réponse : 36, acceptée à 1 près.\r\n",
+             "Item 4. Un carré a des côtés de 6 cm. Quel est son périmètre ?\r\n"
+             "Réponse : P = 24 cm, exacte.\r\n\t1. Multiplie le côté par 4. — 6 × 4 = 24\r\n",
+         }) {
+        EXPECT_NE(t.find(attendu), std::string::npos) << attendu << "\n---\n" << t;
+    }
+    // Every theme opens a page, empty or not.
+    size_t sauts = 0;
+    for (size_t p = t.find("\r\n_\r\n"); p != std::string::npos; p = t.find("\r\n_\r\n", p + 1))
+        ++sauts;
+    EXPECT_EQ(sauts, contenu::themes.size());
+
+    const std::string a = blancs(utf8(contenu::corrige(activites())));
+    for (const char* attendu : {
+             "Un tableau de trois colonnes (images 3, 3, 3) ; chaque case est exacte.\r\n",
+             " — 4, 4, 4\r\n\tAngles droits — 4, 4, 4\r\n",
+             "Points au départ, en (colonne ; rangée) comptées depuis le coin en haut à gauche : "
+             "A (3 ; 3), B (6 ; 3), C (6 ; 6), D (8 ; 6).\r\n"
+             "Réponse : la figure juste (carré) ; une solution : D va en (3 ; 6).\r\n"
+             "\tAngle droit en A.\r\n",
+             "Réponse : 8,5 ",
+             "Réponse : 4 cubes, exacte.\r\n",
+         }) {
+        EXPECT_NE(a.find(attendu), std::string::npos) << attendu << "\n---\n" << a;
+    }
+}
+
+// The counts the compiler prints: a lesson in its theme and class, and each
+// sequence with the prerequisites it gives before a lesson.
+TEST_F(Contenu, TheCountsPlaceEachLessonAndShowWhatASequenceGivesBeforeIt) {
+    contenu::Contenu c = bonne();
+    contenu::Lecon l = c.lecons[161];
+    l.numero = 162;
+    l.titre = "Suite";
+    l.source = "162.txt";
+    for (ItemLecon& it : l.items)
+        it.enonce[3] = cp1252("La suite en 162.");
+    l.prerequis = {161};
+    c.lecons[162] = l;
+    c.sequences = {{"Ordre", "161, 162"}};
+    const std::string t = contenu::comptes(c);
+    EXPECT_NE(t.find("Les périmètres        0        2        0        0        0        2\n"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("1. Ordre : 161, 162 [161]\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("Premières aides : 0 sur 8 items calculés"), std::string::npos) << t;
 }

@@ -1,7 +1,7 @@
 // The guide viewer in a real window (Xvfb, openbox, keys and clicks from
 // xdotool): "Guide et annexes" opened from the keyboard puts the keyboard in
-// the guide's text, a click on an option loads its annex, and "Imprimer"
-// prints what the text box shows. With no printer installed the document goes
+// the guide's text, a click on an option loads its annex or the corrigé, and
+// "Imprimer" prints what the text box shows. With no printer installed the document goes
 // to a PDF file in the user's documents folder, which the program names.
 #include "fenetrex.h"
 #include "outils.h"
@@ -111,6 +111,19 @@ TEST_F(GuideReel, TheGuideTakesTheKeyboardAndEachOptionPrintsItsDocument) {
     const std::string annexe = textepdf(fichiers[1]);
     EXPECT_EQ(annexe.rfind("ANNEXE 2", 0), 0u) << annexe.substr(0, 200);
     EXPECT_NE(annexe.find("LES LEÇONS LIVRÉES"), std::string::npos);
+
+    // "Corrigé", the fourth option, loads the corrigé of the shipped lessons;
+    // printed, it is some hundred pages that begin with it.
+    x.clic(px(7440 + 400), py(3000 + 187));
+    std::this_thread::sleep_for(1200ms);
+    x.clic(px(7560 + 667), py(3960 + 187));
+    std::this_thread::sleep_for(8s);
+    x.entree();
+    fichiers = attendrepdf(3);
+    ASSERT_EQ(fichiers.size(), 3u);
+    const std::string corrige = textepdf(fichiers[2]);
+    EXPECT_EQ(corrige.rfind("CORRIGÉ", 0), 0u) << corrige.substr(0, 200);
+    EXPECT_NE(corrige.find("Leçon 27 (CM1)"), std::string::npos);
     if (HasFailure()) x.photo(utf8(dossier.chemin) + "guide.png");
 }
 #endif

@@ -149,6 +149,15 @@ std::string fichiersequences(const Contenu& c);
 // Annex 2 (the lessons by theme) and annex 3 (the pictures), as data/ holds them.
 std::string annexe2(const Contenu& c);
 std::string annexe3(const Contenu& c);
+// The corrigé: every lesson's items with their statement, expected answer and
+// how near it must be, the worked steps with their operations and results,
+// and for a point figure where its points stand and where they go.
+std::string corrige(const Contenu& c);
+
+// What the content holds, counted (UTF-8): lessons by theme and class and by
+// activity, items by kind, the first hints that give their operation, and each
+// sequence in its order with the prerequisites it gives before each lesson.
+std::string comptes(const Contenu& c);
 
 // Every file of data/ that the sources give, by its path relative to data/.
 std::map<std::string, std::string> compiler(const Contenu& c);

@@ -130,6 +130,7 @@ std::map<std::string, std::string> compiler(const Contenu& c) {
     r["quadrive.txt"] = textedonnees(c.guide);
     r["annexe2.txt"] = annexe2(c);
     r["annexe3.txt"] = annexe3(c);
+    r["corrige.txt"] = corrige(c);
     return r;
 }
 
@@ -138,7 +139,8 @@ bool fichiergenere(const std::string& relatif) {
         return relatif.size() > 4 && relatif.substr(relatif.size() - 4) == ".svg";
     if (relatif.size() > 4 && relatif[0] == 'F' && relatif.substr(relatif.size() - 4) == ".qdr")
         return true;
-    for (const char* n : {"menu.tou", "sequence.qdr", "quadrive.txt", "annexe2.txt", "annexe3.txt"})
+    for (const char* n :
+         {"menu.tou", "sequence.qdr", "quadrive.txt", "annexe2.txt", "annexe3.txt", "corrige.txt"})
         if (relatif == n) return true;
     return false;
 }

@@ -68,6 +68,14 @@ int genre(const ItemLecon& it);
 // The numbers written after each "/" of a step text, in order.
 std::vector<int> nombresbarres(const std::string& d);
 
+// A value as a text writes it: a comma before its decimals, none when whole.
+std::string valeurecrite(double v);
+// Whether a step text writes the result of its operation; whether it gives
+// the operation whole (its result, or every number of it with what to do with
+// them, in words or signs). Texts Windows-1252.
+bool donneresultat(const std::string& texte, const std::string& operation);
+bool donneoperation(const std::string& texte, const std::string& operation);
+
 // grilles.cpp
 
 // Checks of a fill-in table (kind 5), a point figure (6), a squares figure (8)

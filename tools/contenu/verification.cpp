@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <set>
@@ -205,6 +206,59 @@ void verifiernoms(const ItemLecon& it, int g, const std::string& ou, std::vector
     }
 }
 
+} // namespace
+
+std::string valeurecrite(double v) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.6f", v);
+    std::string s = b;
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s == "-0" ? "0" : s;
+}
+
+bool donneresultat(const std::string& texte, const std::string& operation) {
+    double v;
+    if (rogner(operation).empty() || contientlettre(operation) || !valeur(operation, v))
+        return false;
+    const std::vector<std::string> n = nombresdutexte(texte);
+    return std::find(n.begin(), n.end(), valeurecrite(v)) != n.end();
+}
+
+bool donneoperation(const std::string& texte, const std::string& operation) {
+    if (donneresultat(texte, operation)) return true;
+    const std::vector<std::string> termes = nombresdutexte(operation);
+    if (termes.size() < 2) return false;
+    std::string t = utf8(texte);
+    std::replace(t.begin(), t.end(), '&', ' ');
+    for (char& ch : t)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    // The numbers the text gives, in figures or in words (« partage en deux »,
+    // « le double », « trois fois »).
+    std::vector<std::string> n = nombresdutexte(texte);
+    static const std::pair<const char*, const char*> mots[] = {
+        {"deux", "2"},   {"trois", "3"},    {"quatre", "4"}, {"cinq", "5"},   {"six", "6"},
+        {"sept", "7"},   {"huit", "8"},     {"neuf", "9"},   {"dix", "10"},   {"douze", "12"},
+        {"cent", "100"}, {"mille", "1000"}, {"moitié", "2"}, {"double", "2"}, {"demi", "2"},
+        {"tiers", "3"},  {"triple", "3"},   {"quart", "4"}};
+    for (const auto& [mot, nombre] : mots)
+        if (std::regex_search(
+                t, std::regex(std::string("(^|[^a-zà-ÿ])") + mot + "(s|e|es)?([^a-zà-ÿ]|$)")))
+            n.push_back(nombre);
+    for (const std::string& x : termes)
+        if (std::find(n.begin(), n.end(), x) == n.end()) return false;
+    // Every number is there: the text gives the operation when it also says
+    // what to do with them, in words or in signs.
+    static const std::regex calcul(
+        "(^|[ '(])(fois|multipli|divis|partag|retir|ôte|enlève|ajout|additionn|soustrai|"
+        "différence|double|triple|moitié)|(^|[ '])(plus|moins)([ ,.:;!?]|$)|"
+        "[0-9°)]( ?[a-zµ²³\\\\]{1,4})? ?(\\+|-|\\*|/|×|÷) ?[0-9(ã]");
+    return std::regex_search(t, calcul);
+}
+
+namespace {
+
 // One item of a lesson the player plays itself, at ou ("NNN.txt item k").
 void verifieritem(const ItemLecon& it, const Contenu& c, const std::string& ou,
                   const Largeur& largeur, std::vector<std::string>& e) {
@@ -267,11 +321,18 @@ void verifieritem(const ItemLecon& it, const Contenu& c, const std::string& ou,
     for (int m = 1; m <= 10 && !rogner(it.demarches[static_cast<size_t>(m)]).empty(); ++m)
         ++etapes;
     if (g == 0 || g == 2 || g == 9) {
-        // A worked solution: every step explained and computed.
+        // A worked solution: every step explained and computed, the pupil
+        // finding each result the step asks for.
         if (etapes == 0) e.push_back(ou + ": pas de solution détaillée");
-        for (int m = 1; m <= etapes; ++m)
+        for (int m = 1; m <= etapes; ++m) {
             if (rogner(it.operations[static_cast<size_t>(m)]).empty())
                 e.push_back(ou + ": étape " + std::to_string(m) + " sans opération");
+            else if (donneresultat(it.demarches[static_cast<size_t>(m)],
+                                   it.operations[static_cast<size_t>(m)]))
+                e.push_back(ou + ": l'étape " + std::to_string(m) +
+                            " écrit le résultat qu'elle demande : " +
+                            utf8(it.demarches[static_cast<size_t>(m)]));
+        }
         double attendu;
         if (!valeur(derniere, attendu))
             e.push_back(ou + ": la dernière opération ne donne pas de valeur");
@@ -302,6 +363,70 @@ void verifieritem(const ItemLecon& it, const Contenu& c, const std::string& ou,
         verifieractivite(it, g, c, ou, e);
     } else {
         e.push_back(ou + ": genre d'item " + std::to_string(g) + " non vérifié");
+    }
+}
+
+// The items the player asks to compute (worked solutions) of the lessons it
+// plays itself, with where they are.
+std::vector<std::pair<std::string, const ItemLecon*>> itemscalcules(const Contenu& c) {
+    std::vector<std::pair<std::string, const ItemLecon*>> r;
+    for (const auto& [n, l] : c.lecons) {
+        for (int k = 1; k <= 4; ++k)
+            itemversetat(l.items[static_cast<size_t>(k - 1)], k);
+        if (codelecon() != 1) continue;
+        for (size_t k = 0; k < 4; ++k) {
+            const ItemLecon& it = l.items[k];
+            const int g = genre(it);
+            if ((g == 0 || g == 2 || g == 9) && !rogner(it.demarches[1]).empty())
+                r.push_back({l.source + " item " + std::to_string(k + 1), &it});
+        }
+    }
+    return r;
+}
+
+// The first hint makes the pupil think: what is asked, which quantities, which
+// formula and why. The operation comes after a wrong answer (« Écris : »), so a
+// first step that already gives it leaves nothing to find; one item in twenty
+// may (a plain conversion says little else).
+void verifieraides(const Contenu& c, std::vector<std::string>& e) {
+    const auto items = itemscalcules(c);
+    std::vector<std::string> donnent;
+    for (const auto& [ou, it] : items)
+        if (donneoperation(it->demarches[1], it->operations[1])) donnent.push_back(ou);
+    if (donnent.size() * 20 > items.size()) {
+        std::string liste;
+        for (const std::string& ou : donnent)
+            liste += "\n  " + ou;
+        e.push_back(std::to_string(donnent.size()) +
+                    (donnent.size() > 1 ? " items sur " : " item sur ") +
+                    std::to_string(items.size()) + (donnent.size() > 1 ? " donnent" : " donne") +
+                    " l'opération dès la première aide (1 sur 20 au plus) :" + liste);
+    }
+}
+
+// Lessons and items that repeat one another: two lessons of one title at one
+// level, and two computed items with the same numbers in their statements and
+// the same answer (the same room measured twice).
+void verifierdoublons(const Contenu& c, std::vector<std::string>& e) {
+    std::map<std::pair<std::string, std::string>, int> titres;
+    for (const auto& [n, l] : c.lecons) {
+        auto [i, neuf] = titres.insert({{l.titre, l.niveau}, n});
+        if (!neuf)
+            e.push_back(l.source + ": même titre et même classe que la leçon " +
+                        std::to_string(i->second) + " (« " + l.titre + " »)");
+    }
+    std::map<std::pair<std::vector<std::string>, std::string>, std::string> vus;
+    for (const auto& [ou, it] : itemscalcules(c)) {
+        std::string enonce;
+        for (int l = 1; l <= 7; ++l)
+            enonce += it->enonce[static_cast<size_t>(l)] + "\n";
+        std::vector<std::string> nombres = nombresdutexte(enonce);
+        if (nombres.empty()) continue;
+        std::sort(nombres.begin(), nombres.end());
+        auto [i, neuf] = vus.insert({{nombres, rogner(it->reponse)}, ou});
+        if (!neuf)
+            e.push_back(ou + ": mêmes nombres et même réponse que " + i->second + " (" +
+                        utf8(it->reponse) + ")");
     }
 }
 
@@ -462,6 +587,8 @@ std::vector<std::string> verifier(const Contenu& c, const Largeur& largeur) {
                 e.push_back(ou + ": « juste : » sans figure à points");
         }
     }
+    verifieraides(c, e);
+    verifierdoublons(c, e);
     for (size_t s = 0; s < c.sequences.size(); ++s) {
         const std::string ou = "séquence " + std::to_string(s + 1);
         if (cp1252(c.sequences[s].titre).size() > static_cast<size_t>(longueurtitresequence))
