@@ -70,6 +70,10 @@ MDI1::MDI1()
         }
         gestion[i] = &gestionnaire.ajouter(cp1252(entrees[i]));
         gestion[i]->onclic = [i] { entreegestion(i); };
+        if (i == 0) {
+            gestion[entreeimport] = &gestionnaire.ajouter(cp1252("Importer une &liste d'élèves"));
+            gestion[entreeimport]->onclic = [] { entreegestion(entreeimport); };
+        }
     }
     infor[0] = &info.ajouter(cp1252("É&diteur"));
     infor[1] = &info.ajouter("&Guide et annexes");

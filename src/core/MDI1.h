@@ -17,7 +17,7 @@ class MDI1 {
     std::array<ElementMenu*, 2> quitter{};
     Menu& bilan;
     Menu& gestionnaire;
-    std::array<ElementMenu*, 11> gestion{}; // by entry: 10 the class table
+    std::array<ElementMenu*, 12> gestion{}; // by entry: 10 the class table, 11 the import
     Menu& info;
     std::array<ElementMenu*, 2> infor{};
     Menu& aide;

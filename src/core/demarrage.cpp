@@ -1,6 +1,7 @@
 #include "core/demarrage.h"
 
 #include "admin/creerexercice.h"
+#include "admin/importeleves.h"
 #include "admin/inscription.h"
 #include "admin/menulecon.h"
 #include "admin/sequence.h"
@@ -35,6 +36,7 @@ void enregistrerecrans() {
     enregistrerecran("inscription", [] { return std::make_unique<inscription>(); });
     enregistrerecran("resultat", [] { return std::make_unique<resultat>(); });
     enregistrerecran("tableauclasse", [] { return std::make_unique<tableauclasse>(); });
+    enregistrerecran("importeleves", [] { return std::make_unique<importeleves>(); });
     enregistrerecran("creerexercice", [] { return std::make_unique<creerexercice>(); });
     enregistrerecran("sequence", [] { return std::make_unique<sequence>(); });
     enregistrerecran("menulecon", [] { return std::make_unique<menulecon>(); });

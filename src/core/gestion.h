@@ -12,6 +12,9 @@ inline constexpr int entreeguide = 99;
 // « Tableau de la classe », shown under « Afficher les résultats » and guarded
 // by the same row of rights.
 inline constexpr int entreetableau = 10;
+// « Importer une liste d'élèves », under « Inscrire des utilisateurs » and
+// guarded by the same row.
+inline constexpr int entreeimport = 11;
 
 // The level an entry requires. Entries 0..3 and 5..8 read their row of the
 // rights string (entry x is row x + 1 up to 3, row x from 5 on), the class

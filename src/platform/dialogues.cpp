@@ -38,3 +38,13 @@ std::string choisirfichierenregistrement(const std::string& titre, const std::st
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return "";
     return texteprogramme(QDir::toNativeSeparators(d.selectedFiles().constFirst()));
 }
+
+std::string choisirfichierouverture(const std::string& titre, const std::string& dossier,
+                                    const std::string& filtre) {
+    if (remplacant()) return remplacant()(titre, dossier, filtre);
+    QFileDialog d(QApplication::activeWindow(), qtexte(titre), qtexte(dossier), qtexte(filtre));
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFile);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return "";
+    return texteprogramme(QDir::toNativeSeparators(d.selectedFiles().constFirst()));
+}

@@ -15,8 +15,14 @@ std::string dossierdocuments();
 std::string choisirfichierenregistrement(const std::string& titre, const std::string& propose,
                                          const std::string& filtre, const std::string& extension);
 
+// The open dialog of the desktop, in that folder, for that kind of file
+// ("Fichiers CSV (*.csv *.txt)"): the path of the existing file chosen, or ""
+// when the user cancelled.
+std::string choisirfichierouverture(const std::string& titre, const std::string& dossier,
+                                    const std::string& filtre);
+
 using GestionnaireDialogues = std::function<std::string(
     const std::string& titre, const std::string& propose, const std::string& filtre)>;
-// Test hook: answers the save dialogs instead of the user (an empty handler
+// Test hook: answers the save and open dialogs instead of the user (an empty handler
 // brings the real dialog back).
 void remplacerdialogues(GestionnaireDialogues gestionnaire);

@@ -3,7 +3,11 @@
 // them, and what happens to each pupil before anything is written; then the
 // writing, as the card creates pupils.
 #include "admin/importation.h"
+#include "admin/importeleves.h"
+#include "clavier.h"
 #include "core/etat.h"
+#include "ecrangestion.h"
+#include "platform/dialogues.h"
 #include "outils.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
@@ -146,4 +150,72 @@ TEST(Importation, LesElevesSontEcritsCommeLaFicheLesCree) {
     // Nobody is left as the pupil at work.
     EXPECT_TRUE(etat.fichiereleve.empty());
     EXPECT_EQ(etat.sauverfichier, 0);
+}
+
+// ---------------------------------------------------------------- the screen
+
+namespace {
+struct EcranImport : EcranGestion<importeleves> {
+    EcranImport() : EcranGestion("importeleves") {}
+    void TearDown() override {
+        remplacerdialogues({});
+        EcranGestion::TearDown();
+    }
+};
+} // namespace
+
+TEST_F(EcranImport, UneListeEstLueMontreePuisImporteeAuClavier) {
+    dossier.ecrire("classe.csv", "\xEF\xBB\xBFNom;Prénom;Né le\r\nDupont;Marie;2016\r\n"
+                                 "Roy;Zoé;2016\r\nX;Y;2016\r\n");
+    std::string propose;
+    remplacerdialogues([&](const std::string&, const std::string& d, const std::string&) {
+        propose = d;
+        return dossier.chemin + "classe.csv";
+    });
+    importeleves& s = ouvrir();
+    ASSERT_EQ(focus(), s.Groupe.widget());
+    ecrire(focus(), "5\r");
+    ASSERT_EQ(focus(), s.Sequence.widget());
+    ecrire(focus(), "\r"); // sequence 0, then the file
+    patienter();
+    ASSERT_EQ(s.Liste1.nombre(), 3);
+    EXPECT_EQ(utf8(s.Liste1.element(0)), "DUPONT MARIE : inscrit");
+    EXPECT_EQ(utf8(s.Liste1.element(2)), "X Y : refusé (prénom manquant ou d'une seule lettre)");
+    EXPECT_EQ(utf8(s.Etiquette6.texte()), "2 élèves à inscrire, 0 déjà inscrit, 1 refusé.");
+    // Nothing is written before « Importer », which Enter presses.
+    EXPECT_FALSE(existedossier(eleves + "qdr#05"));
+    ASSERT_EQ(focus(), s.Commande2.widget());
+    ecrire(focus(), "\r");
+    patienter();
+    EXPECT_EQ(elevesgroupe(eleves + "qdr#05" + separateur).size(), 2u);
+    ASSERT_FALSE(messages.vus.empty());
+    EXPECT_EQ(utf8(messages.vus.back().texte),
+              "Importation terminée dans le groupe 5 : 2 élèves inscrits, 0 déjà inscrit, 1 refusé.");
+    EXPECT_FALSE(s.Commande2.actif());
+    // The same list again: both are there already.
+    s.Commande1_clic();
+    EXPECT_EQ(utf8(s.Liste1.element(1)), "ROY ZOÉ : déjà inscrit, laissé tel quel");
+    EXPECT_FALSE(s.Commande2.actif());
+    // Escape leaves for the identification screen.
+    int echap = toucheechap;
+    s.touchebas(echap, 0);
+    EXPECT_EQ(identifications, 1);
+}
+
+TEST_F(EcranImport, UnFichierIlliblesLeDitEtNEcritRien) {
+    dossier.ecrire("photo.csv", std::string("\x89PNG\r\n\x1A\n\0\0", 10));
+    remplacerdialogues([&](const std::string&, const std::string&, const std::string&) {
+        return dossier.chemin + "photo.csv";
+    });
+    importeleves& s = ouvrir();
+    s.Groupe.texte("7");
+    s.Commande1_clic();
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_NE(utf8(messages.vus[0].texte).find("n'est pas une liste"), std::string::npos);
+    EXPECT_FALSE(s.Commande2.actif());
+    EXPECT_FALSE(existedossier(eleves + "qdr#07"));
+    // A group not typed is asked for before any file.
+    s.Groupe.texte("");
+    s.Commande1_clic();
+    EXPECT_EQ(utf8(messages.vus.back().texte), "Écrire le numéro du groupe.");
 }
