@@ -101,9 +101,25 @@ std::string titre(std::string_view t) {
 // A name as the card leaves it: its letters in capitals, the letters it does
 // not take dropped, blanks trimmed and single.
 std::string nettoyer(std::string_view t, bool& retirees) {
+    // A letter of another language the card cannot type (Ñ, Ú, Ã...) becomes
+    // the plain letter a French reader would write.
     std::string brut;
-    for (char c : t)
-        brut += (c == '\t' || c == '\xA0') ? ' ' : c == '\x92' ? '\'' : c;
+    for (char c : t) {
+        const auto o = static_cast<unsigned char>(c);
+        if (c == '\t' || c == '\xA0') {
+            brut += ' ';
+        } else if (c == '\x92') {
+            brut += '\'';
+        } else if (o >= 0x80 && caracterenom(o, false) == 0) {
+            const std::string plie = clefrancaise(std::string(1, c));
+            const bool lettres = !plie.empty() && std::all_of(plie.begin(), plie.end(), [](char l) {
+                return l >= 'A' && l <= 'Z';
+            });
+            brut += lettres && plie != std::string(1, c) ? plie : std::string(1, c);
+        } else {
+            brut += c;
+        }
+    }
     const std::string f = filtrernom(brut);
     std::string r;
     for (char c : f) {
@@ -114,7 +130,11 @@ std::string nettoyer(std::string_view t, bool& retirees) {
     const auto lettres = [](std::string_view s) {
         return std::count_if(s.begin(), s.end(), [](char c) { return c != ' '; });
     };
-    retirees = lettres(r) < lettres(brut);
+    retirees = lettres(r) < lettres(brut) || brut.size() != t.size() ||
+               !std::equal(brut.begin(), brut.end(), t.begin(), [](char a, char b) {
+                   return a == b || (a == ' ' && (b == '\t' || b == '\xA0')) ||
+                          (a == '\'' && b == '\x92');
+               });
     return r;
 }
 
@@ -213,8 +233,16 @@ ListeImport lireimport(std::string_view octets, const std::vector<EleveGroupe>& 
         });
         const auto collision = std::find_if(pris.begin(), pris.end(),
                                             [&](const Pris& p) { return p.fichier == fichier; });
+        // The same pupil written without an accent, or with one, is the same
+        // pupil (his file name is the same too).
+        const bool memeaccents =
+            collision != pris.end() && clefrancaise(collision->prenom) == clefrancaise(li.prenom) &&
+            clefrancaise(collision->nom) == clefrancaise(li.nom);
         if (meme != pris.end() && meme->ligne == 0) {
             li.sort = SortImport::deja;
+        } else if (memeaccents && collision->ligne == 0) {
+            li.sort = SortImport::deja;
+            li.raison = cp("inscrit sous le nom ") + collision->nom + " " + collision->prenom;
         } else if (meme != pris.end()) {
             refuser(cp("déjà plus haut dans la liste (ligne ") + std::to_string(meme->ligne) + ")");
         } else if (collision != pris.end()) {
@@ -226,7 +254,7 @@ ListeImport lireimport(std::string_view octets, const std::vector<EleveGroupe>& 
             li.sort = SortImport::inscrit;
             ++nombre;
             pris.push_back({li.prenom, li.nom, fichier, li.ligne});
-            if (r1 || r2) li.raison = cp("lettres que la fiche n'accepte pas retirées");
+            if (r1 || r2) li.raison = cp("lettres que la fiche n'accepte pas changées ou retirées");
         }
         l.eleves.push_back(std::move(li));
     }

@@ -151,7 +151,7 @@ void importeleves::Commande1_clic() {
     if (!verifier()) return;
     const std::string chemin = choisirfichierouverture(
         cp1252("Choisir la liste des élèves"), dossierdocuments(),
-        "Listes d'élèves (*.csv *.txt);;Tous les fichiers (*)");
+        cp1252("Listes d'élèves (*.csv *.txt);;Tous les fichiers (*)"));
     if (chemin.empty()) return;
     const std::string g = Groupe.texte(), s = Sequence.texte();
     effacer();

@@ -46,14 +46,15 @@ TEST(Importation, LesFichiersQueLesEcolesExportent) {
         {"UTF-8 sans BOM, champs entre guillemets, apostrophe, trait d'union, lignes vides",
          "\n\"Nom\";\"Prénom\"\n\n\"D'Almeida\";\"Jean-Marc\"\n\"Da Silva ; Costa\";\"Ana\"\n\n",
          {"D'ALMEIDA JEAN-MARC : inscrit",
-          "DA SILVA COSTA ANA : inscrit (lettres que la fiche n'accepte pas retirées)"}},
+          "DA SILVA COSTA ANA : inscrit (lettres que la fiche n'accepte pas changées ou retirées)"}},
         {"une ligne de titre avant les colonnes",
          "Liste des élèves de CM1;;\r\nNOM;PRENOM;\r\nroy;inès;\r\n",
          {"ROY INÈS : inscrit"}},
         {"lettres que la fiche n'accepte pas",
-         "Nom;Prénom\nNuñez;Paco2\nO’Brien;Kate\n",
-         {"NUEZ PACO2 : inscrit (lettres que la fiche n'accepte pas retirées)",
-          "O'BRIEN KATE : inscrit"}},
+         "Nom;Prénom\nNúñez;Paco2\nO’Brien;Kate\nSmith;Joe#\n",
+         {"NUNEZ PACO2 : inscrit (lettres que la fiche n'accepte pas changées ou retirées)",
+          "O'BRIEN KATE : inscrit",
+          "SMITH JOE : inscrit (lettres que la fiche n'accepte pas changées ou retirées)"}},
         {"deux fois les mêmes noms, un prénom vide, un nom trop long",
          "Nom;Prénom\nPetit;Hugo\nPETIT;hugo\nBlanc;\nAbcdefghijklmnopqrstuvwxyz;Léa\n",
          {"PETIT HUGO : inscrit", "PETIT HUGO : refusé (déjà plus haut dans la liste (ligne 2))",
@@ -75,14 +76,16 @@ TEST(Importation, CeQueLeGroupeTientDeja) {
         {"ANNA", "MARTINE", calculernomfichier("ANNE", "MARTIN").nom},
     };
     const ListeImport l =
-        lireimport("Nom;Prénom\nDupont;Marie\nMartin;Anne\nRoy;Zoé\n", groupe);
+        lireimport("Nom;Prénom\nDupont;Marie\nMartin;Anne\nRoy;Zoé\nDupont;Marié\n", groupe);
     EXPECT_EQ(apercu(l),
               (std::vector<std::string>{
                   "DUPONT MARIE : déjà inscrit, laissé tel quel",
                   "MARTIN ANNE : refusé (son fichier serait celui de ANNA MARTINE : ajoutez une "
                   "lettre à son prénom)",
-                  "ROY ZOÉ : inscrit"}));
-    EXPECT_EQ(utf8(resumeimport(l, false)), "1 élève à inscrire, 1 déjà inscrit, 1 refusé.");
+                  "ROY ZOÉ : inscrit",
+                  // Written with an accent the school's records have and the card had not.
+                  "DUPONT MARIÉ : déjà inscrit, laissé tel quel (inscrit sous le nom DUPONT MARIE)"}));
+    EXPECT_EQ(utf8(resumeimport(l, false)), "1 élève à inscrire, 2 déjà inscrits, 1 refusé.");
 }
 
 TEST(Importation, QuaranteCinqElevesPourUnGroupeDeQuarante) {
