@@ -242,7 +242,7 @@ ListeImport lireimport(std::string_view octets, const std::vector<EleveGroupe>& 
             li.sort = SortImport::deja;
         } else if (memeaccents && collision->ligne == 0) {
             li.sort = SortImport::deja;
-            li.raison = cp("inscrit sous le nom ") + collision->nom + " " + collision->prenom;
+            li.raison = cp("sa fiche porte le nom ") + collision->nom + " " + collision->prenom;
         } else if (meme != pris.end()) {
             refuser(cp("déjà plus haut dans la liste (ligne ") + std::to_string(meme->ligne) + ")");
         } else if (collision != pris.end()) {

@@ -84,7 +84,7 @@ TEST(Importation, CeQueLeGroupeTientDeja) {
                   "lettre à son prénom)",
                   "ROY ZOÉ : inscrit",
                   // Written with an accent the school's records have and the card had not.
-                  "DUPONT MARIÉ : déjà inscrit, laissé tel quel (inscrit sous le nom DUPONT MARIE)"}));
+                  "DUPONT MARIÉ : déjà inscrit, laissé tel quel (sa fiche porte le nom DUPONT MARIE)"}));
     EXPECT_EQ(utf8(resumeimport(l, false)), "1 élève à inscrire, 2 déjà inscrits, 1 refusé.");
 }
 
