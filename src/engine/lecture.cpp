@@ -3,7 +3,9 @@
 #include "engine/balisage.h"
 #include "platform/texte.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -378,4 +380,71 @@ std::string nonlus(std::string_view dit) {
         if (n.find(c) == std::string::npos) n += c;
     }
     return n;
+}
+
+void Ecrits::ecrit(const std::string& texte, double x, double y, double largeur, double hauteur) {
+    if (texte.find_first_not_of(' ') == std::string::npos) return;
+    std::vector<Texte>& zone = y < limite ? haut : bas;
+    std::erase_if(zone, [&](const Texte& t) {
+        return std::abs(t.y - y) < std::min(t.hauteur, hauteur) / 2 && t.x < x + largeur &&
+               x < t.x + t.largeur;
+    });
+    zone.push_back({texte, x, y, largeur, hauteur});
+}
+
+void Ecrits::efface(double x1, double y1, double x2, double y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    auto couvert = [&](const Texte& t) {
+        return t.x >= x1 - 1 && t.x + t.largeur <= x2 + 1 && t.y >= y1 - 1 &&
+               t.y + t.hauteur <= y2 + 1;
+    };
+    std::erase_if(haut, couvert);
+    std::erase_if(bas, couvert);
+}
+
+std::string Ecrits::alire() {
+    // Lines from top to bottom, each from left to right; a line end of the
+    // layout is no pause.
+    auto joindre = [](const std::vector<Texte>& zone, auto garder) {
+        std::vector<Texte> z;
+        std::copy_if(zone.begin(), zone.end(), std::back_inserter(z), garder);
+        auto ligne = [](const Texte& t) { return std::lround(t.y / 100); };
+        std::stable_sort(z.begin(), z.end(), [&ligne](const Texte& a, const Texte& b) {
+            if (ligne(a) != ligne(b)) return ligne(a) < ligne(b);
+            return a.x < b.x;
+        });
+        std::string s;
+        for (const Texte& t : z)
+            s += (s.empty() ? "" : " ") + t.texte;
+        return s;
+    };
+    auto tout = [](const Texte&) { return true; };
+    const double c = colonne;
+    const std::string enonce = joindre(haut, [c](const Texte& t) { return t.x < c; });
+    const std::string cote = joindre(haut, [c](const Texte& t) { return t.x >= c; });
+    const std::string messages = joindre(bas, tout);
+    const bool nouveau = entendu && enonce == enonceentendu && messages != messagesentendus &&
+                         !messages.empty();
+    entendu = true;
+    enonceentendu = enonce;
+    messagesentendus = messages;
+    std::string t;
+    auto ajouter = [&t](const std::string& partie) {
+        if (partie.empty()) return;
+        if (!t.empty()) {
+            // Parts of the screen are sentences of their own.
+            if (std::string(".?!:").find(t.back()) == std::string::npos) t += ".";
+            t += " ";
+        }
+        t += partie;
+    };
+    if (nouveau) {
+        ajouter(messages);
+    } else {
+        ajouter(enonce);
+        ajouter(messages);
+        ajouter(cote);
+    }
+    return lisible(t);
 }

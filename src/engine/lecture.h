@@ -6,6 +6,7 @@
 // line ends of the layout are not read as pauses. Texts are Windows-1252.
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The French to say for a text holding the item markup ("*" times, "/" divided
 // by, "_" the angle sign, "~" about, "\" the litre, braces and brackets of
@@ -20,3 +21,29 @@ std::string nonlus(std::string_view dit);
 
 // A whole number in French words ("quatre-vingt-dix-sept", "dix mille").
 std::string nombreenlettres(unsigned long long n);
+
+// What a screen shows, as it was written, for « Écouter »: the statement
+// above a limit and left of a column, what stands beside it (the player's
+// calculation pad), and the messages below the limit. A text written over
+// another replaces it; a filled box that covers a text wipes it. Design units.
+class Ecrits {
+  public:
+    explicit Ecrits(double limite, double colonne = 1e9) : limite(limite), colonne(colonne) {}
+    void ecrit(const std::string& texte, double x, double y, double largeur, double hauteur);
+    void efface(double x1, double y1, double x2, double y2);
+    // What « Écouter » says (French to be heard, see lisible()): the statement,
+    // the messages, then what stands beside the statement; once the statement
+    // was heard, only the messages when they changed since (the hint after a
+    // wrong answer). Empty when the screen shows nothing.
+    std::string alire();
+
+  private:
+    struct Texte {
+        std::string texte;
+        double x, y, largeur, hauteur;
+    };
+    double limite, colonne;
+    std::vector<Texte> haut, bas;
+    std::string enonceentendu, messagesentendus; // as last heard
+    bool entendu = false;
+};
