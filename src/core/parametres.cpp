@@ -164,7 +164,9 @@ void lirelecture(const std::string& chemin) {
 
 Changement modifierlecture(const std::string& chemin, int16_t base, int16_t mien) {
     if (mien == base) {
-        lirelecture(chemin);
+        // What another copy saved meanwhile comes into force here.
+        std::string contenu;
+        if (lirefichier(chemin, contenu)) lirevitesse(contenu, etat.lecturevoix);
         return Changement::inchangee;
     }
     const Changement c = modifierfichier(chemin, [mien](bool, std::string& contenu) {
