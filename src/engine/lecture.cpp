@@ -119,8 +119,10 @@ class Lecteur {
     }
     void ponctuer(const std::string& p) {
         if (mots.empty()) return;
-        if (mots.back().ends_with(",") || mots.back().ends_with(".")) {
-            if (p == ".") mots.back().back() = '.';
+        const char d = mots.back().back();
+        // One pause, the strongest: "(360°)." ends as "degrés."
+        if (std::string(",.:;?!").find(d) != std::string::npos) {
+            if (d == ',' && p != ",") mots.back().back() = p[0];
             return;
         }
         mots.back() += p;
@@ -341,6 +343,8 @@ std::string Lecteur::lire() {
         if (!s.empty() && !s.ends_with("'")) s += ' ';
         s += m;
     }
+    // A closing bracket at the end is no pause to say.
+    if (s.ends_with(",")) s.pop_back();
     return cp1252(s);
 }
 
