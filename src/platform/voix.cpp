@@ -4,13 +4,26 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QMetaObject>
 #include <QTextToSpeech>
+#include <QThread>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+// The speech service is opened and spoken to on a thread of its own: opening
+// it may start it, which takes a second or two, and no keystroke or drawing
+// of the program may wait for that.
 namespace {
-QTextToSpeech* moteur = nullptr;
-bool ouvert = false;
-bool enattente = false; // handed over, the service has not said it began
-bool fini = true;
+enum Ouverture { fermee, enouverture, prete, absente };
+std::atomic<int> ouverture{fermee};
+std::atomic<bool> enattente{false}; // handed over, the service has not said it began
+std::atomic<bool> enlecture{false};
+std::atomic<bool> fini{true};
+QThread* fil = nullptr;
+QObject* surfil = nullptr;       // lives on fil: what is asked of the service runs there
+QTextToSpeech* moteur = nullptr; // lives on fil
 
 CrochetVoix crochet;
 bool crochetdisponible = true;
@@ -20,39 +33,63 @@ bool crochetparle = false;
 bool choisirfrancais(QTextToSpeech& m) {
     const QList<QLocale> locales = m.availableLocales();
     const QLocale france(QLocale::French, QLocale::France);
-    QLocale choisie = QLocale::c();
+    bool trouvee = false;
+    QLocale choisie;
     for (const QLocale& l : locales) {
         if (l.language() != QLocale::French) continue;
-        if (choisie == QLocale::c() || l == france) choisie = l;
+        if (!trouvee || l == france) choisie = l;
+        trouvee = true;
     }
-    if (choisie == QLocale::c()) return false;
+    if (!trouvee) return false;
     m.setLocale(choisie);
     const QList<QVoice> voix = m.availableVoices();
     if (!voix.isEmpty()) m.setVoice(voix.first());
     return true;
 }
+
+// Runs f on the speech thread, without waiting.
+template <class F> void surlefil(F f) {
+    if (surfil) QMetaObject::invokeMethod(surfil, std::move(f), Qt::QueuedConnection);
+}
 } // namespace
 
 void preparervoix() {
-    if (ouvert || crochet) return;
-    ouvert = true;
-    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd"))) return;
-    auto* m = new QTextToSpeech(QStringLiteral("speechd"), QCoreApplication::instance());
-    if (m->state() == QTextToSpeech::Error || !choisirfrancais(*m)) {
-        delete m;
+    if (crochet || ouverture != fermee) return;
+    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd"))) {
+        ouverture = absente;
         return;
     }
-    QObject::connect(m, &QTextToSpeech::stateChanged, [](QTextToSpeech::State s) {
-        enattente = false;
-        if (s == QTextToSpeech::Ready || s == QTextToSpeech::Error) fini = true;
+    ouverture = enouverture;
+    fil = new QThread;
+    fil->setObjectName(QStringLiteral("voix"));
+    surfil = new QObject;
+    surfil->moveToThread(fil);
+    fil->start();
+    surlefil([] {
+        auto* m = new QTextToSpeech(QStringLiteral("speechd"));
+        if (m->state() == QTextToSpeech::Error || !choisirfrancais(*m)) {
+            delete m;
+            ouverture = absente;
+            return;
+        }
+        QObject::connect(m, &QTextToSpeech::stateChanged, [](QTextToSpeech::State s) {
+            enattente = false;
+            enlecture = s == QTextToSpeech::Speaking;
+            if (s == QTextToSpeech::Ready || s == QTextToSpeech::Error) fini = true;
+        });
+        moteur = m;
+        ouverture = prete;
     });
-    moteur = m;
 }
 
 bool disponible() {
     if (crochet) return crochetdisponible;
     preparervoix();
-    return moteur != nullptr;
+    // Normally answered long before (the start-up screen opens the service
+    // while it shows); otherwise waited for a few seconds at most, once.
+    for (int i = 0; i < 300 && ouverture == enouverture; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ouverture == prete;
 }
 
 void parler(const std::string& texte, bool lente) {
@@ -63,12 +100,19 @@ void parler(const std::string& texte, bool lente) {
         return;
     }
     preparervoix();
-    if (!moteur || texte.empty()) return;
-    moteur->stop();
-    moteur->setRate(lente ? -0.45 : 0.0);
+    if (ouverture == absente || texte.empty()) return;
     fini = false;
     enattente = true;
-    moteur->say(qtexte(texte));
+    surlefil([q = qtexte(texte), lente] {
+        if (!moteur) {
+            enattente = false;
+            fini = true;
+            return;
+        }
+        moteur->stop();
+        moteur->setRate(lente ? -0.45 : 0.0);
+        moteur->say(q);
+    });
 }
 
 void taire() {
@@ -77,14 +121,17 @@ void taire() {
         crochetparle = false;
         return;
     }
-    if (!moteur || !parle()) return;
+    if (!parle()) return;
     enattente = false;
-    moteur->stop();
+    enlecture = false;
+    surlefil([] {
+        if (moteur) moteur->stop();
+    });
 }
 
 bool parle() {
     if (crochet) return crochetparle;
-    return moteur && (enattente || moteur->state() == QTextToSpeech::Speaking);
+    return enattente || enlecture;
 }
 
 bool voixfinie() {

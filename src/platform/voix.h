@@ -5,10 +5,13 @@
 #include <functional>
 #include <string>
 
-// Opens the speech service (it may have to start, which takes a moment: the
-// start-up screen does it while it waits). Later calls do nothing.
+// Opens the speech service, on a thread of its own (it may have to start,
+// which takes a moment; the start-up screen asks for it while it shows).
+// Later calls do nothing.
 void preparervoix();
-// Whether a French voice can be heard: the speech service answered and has one.
+// Whether a French voice can be heard: the speech service answered and has
+// one. Waits for the answer (a few seconds at most) only when the service is
+// still being opened.
 bool disponible();
 // Says texte (Windows-1252, already French to be heard: see engine/lecture.h),
 // stopping what was being said. lente: the slow speed of the settings.
