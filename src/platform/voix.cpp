@@ -82,6 +82,16 @@ void preparervoix() {
     });
 }
 
+void fermervoix() {
+    if (!fil) return;
+    surlefil([] {
+        delete moteur;
+        moteur = nullptr;
+        QThread::currentThread()->quit();
+    });
+    fil->wait(QDeadlineTimer(2000));
+}
+
 bool disponible() {
     if (crochet) return crochetdisponible;
     preparervoix();

@@ -9,6 +9,9 @@
 // which takes a moment; the start-up screen asks for it while it shows).
 // Later calls do nothing.
 void preparervoix();
+// Closes the speech service's connection before the program ends (waits a
+// second or two at most).
+void fermervoix();
 // Whether a French voice can be heard: the speech service answered and has
 // one. Waits for the answer (a few seconds at most) only when the service is
 // still being opened.
