@@ -9,8 +9,6 @@
 #include <QThread>
 
 #include <atomic>
-#include <chrono>
-#include <thread>
 
 // The speech service is opened and spoken to on a thread of its own: opening
 // it may start it, which takes a second or two, and no keystroke or drawing
@@ -21,6 +19,7 @@ std::atomic<int> ouverture{fermee};
 std::atomic<bool> enattente{false}; // handed over, the service has not said it began
 std::atomic<bool> enlecture{false};
 std::atomic<bool> fini{true};
+std::atomic<bool> commencee{false};
 QThread* fil = nullptr;
 QObject* surfil = nullptr;       // lives on fil: what is asked of the service runs there
 QTextToSpeech* moteur = nullptr; // lives on fil
@@ -75,6 +74,7 @@ void preparervoix() {
         QObject::connect(m, &QTextToSpeech::stateChanged, [](QTextToSpeech::State s) {
             enattente = false;
             enlecture = s == QTextToSpeech::Speaking;
+            if (enlecture) commencee = true;
             if (s == QTextToSpeech::Ready || s == QTextToSpeech::Error) fini = true;
         });
         moteur = m;
@@ -95,11 +95,9 @@ void fermervoix() {
 bool disponible() {
     if (crochet) return crochetdisponible;
     preparervoix();
-    // Normally answered long before (the start-up screen opens the service
-    // while it shows); otherwise waited for a few seconds at most, once.
-    for (int i = 0; i < 300 && ouverture == enouverture; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return ouverture == prete;
+    // Still opening counts as there: what is handed over meanwhile is said
+    // once the service answers. Nobody waits for it.
+    return ouverture == prete || ouverture == enouverture;
 }
 
 void parler(const std::string& texte, bool lente) {
@@ -112,6 +110,7 @@ void parler(const std::string& texte, bool lente) {
     preparervoix();
     if (ouverture == absente || texte.empty()) return;
     fini = false;
+    commencee = false;
     enattente = true;
     surlefil([q = qtexte(texte), lente] {
         if (!moteur) {
@@ -142,6 +141,14 @@ void taire() {
 bool parle() {
     if (crochet) return crochetparle;
     return enattente || enlecture;
+}
+
+bool voixouverte() {
+    return ouverture == prete;
+}
+
+bool voixcommencee() {
+    return commencee;
 }
 
 bool voixfinie() {

@@ -13,8 +13,7 @@ void preparervoix();
 // second or two at most).
 void fermervoix();
 // Whether a French voice can be heard: the speech service answered and has
-// one. Waits for the answer (a few seconds at most) only when the service is
-// still being opened.
+// one, or is still being opened (never waited for).
 bool disponible();
 // Says texte (Windows-1252, already French to be heard: see engine/lecture.h),
 // stopping what was being said. lente: the slow speed of the settings.
@@ -30,6 +29,10 @@ bool parle();
 // empty hook gives the real voice back.
 using CrochetVoix = std::function<void(const std::string& texte)>;
 void remplacervoix(CrochetVoix crochet, bool disponible = true);
-// For the tests that hear the real voice: the last text stopped being said
-// (the service reported its end or its stop).
+// For the tests and benchmarks that hear the real voice: the service
+// reported that it began saying the last text handed over, and that it stopped
+// saying it (its end or a stop).
+bool voixcommencee();
+// The service answered and has a French voice (for them too).
+bool voixouverte();
 bool voixfinie();
