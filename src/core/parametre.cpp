@@ -171,27 +171,27 @@ parametre::parametre()
 
     if (!premiere) {
         Cadre8 = std::make_unique<::Cadre>(fenetre, cp1252("Lecture à voix haute"));
-        Cadre8->placer(240, 5880, 9135, 660);
+        Cadre8->placer(240, 5810, 9135, 700);
         Cadre8->police(policecontrole);
         Etiquette5 = std::make_unique<Etiquette>(
-            *Cadre8, cp1252("Les énoncés, les aides et les messages seront lus à l'élève qui "
-                            "appuie sur « Écouter » (touche F2) :"));
-        Etiquette5->placer(margex, 270, 5700, 330);
+            *Cadre8, cp1252("Lire à l'élève l'énoncé, l'aide ou le message quand il appuie "
+                            "sur « Écouter » (F2) :"));
+        Etiquette5->placer(margex, 220, 5800, 440);
         Etiquette5->police(policequestion);
         Etiquette5->milieu(true);
         Etiquette5->transparent(true);
         const char* const vitesses[3] = {"Non", "Lente", "Normale"};
-        double x = 6000;
+        double x = 6050;
         for (int i = 13; i <= 15; ++i) {
             option1[static_cast<size_t>(i)] = std::make_unique<Option>(*Cadre8, vitesses[i - 13]);
-            option1[static_cast<size_t>(i)]->placer(x, 270, 1020, 330);
+            option1[static_cast<size_t>(i)]->placer(x, 275, 1000, 330);
             option1[static_cast<size_t>(i)]->police(policecontrole);
             option1[static_cast<size_t>(i)]->ontouchebas = [this](int& code, int) {
                 if (code != toucheentree) return;
                 code = 0;
                 Commande1[0]->focus();
             };
-            x += 1020;
+            x += 1000;
         }
     }
 

@@ -32,9 +32,17 @@ class BoutonQt : public QPushButton {
             dessinerhautparleur();
             dispo -= iconSize().width() + marge;
         }
-        const double largeur = QFontMetricsF(voulue).horizontalAdvance(t);
-        if (largeur > dispo && dispo > 0) {
-            const double r = dispo / largeur;
+        // A text on two lines ("\n") is measured by its longer line and its
+        // height.
+        const QFontMetricsF m(voulue);
+        double largeur = 0;
+        const QStringList lignes = t.split(QLatin1Char('\n'));
+        for (const QString& l : lignes)
+            largeur = std::max(largeur, m.horizontalAdvance(l));
+        const double hauteur = static_cast<double>(lignes.size()) * m.lineSpacing();
+        const double r = std::min(dispo > 0 ? dispo / largeur : 1.0,
+                                  lignes.size() > 1 ? (height() - 4.0) / hauteur : 1.0);
+        if (r < 1 && dispo > 0) {
             if (voulue.pointSizeF() > 0)
                 f.setPointSizeF(std::max(5.0, voulue.pointSizeF() * r));
             else if (voulue.pixelSize() > 0)

@@ -59,7 +59,7 @@ Feuille1::Feuille1()
                   Etiquette{fenetre, "Fiche d'identification"}}},
       eleve{{ZoneTexte{fenetre}, ZoneTexte{fenetre}, ZoneTexte{fenetre}}},
       Commande1(fenetre, "&OK"), Commande2(fenetre, "&Corriger"),
-      Commande3(fenetre, cp1252("Écouter (F2)")),
+      Commande3(fenetre, cp1252("Écouter") + "\n(F2)"),
       Label1(fenetre, cp1252("Menu des leçons")), Command1{{Bouton{fenetre}, Bouton{fenetre},
                                                             Bouton{fenetre}, Bouton{fenetre},
                                                             Bouton{fenetre}, Bouton{fenetre},
