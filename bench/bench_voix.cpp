@@ -15,11 +15,11 @@
 
 namespace {
 // A seven-line statement with numbers, units and signs, as the lessons write it.
-const std::string enonce = cp1252(
-    "Un bocal contient 1,2 \\. Une boîte de 20 cm sur 10 cm sur 8 cm est remplie d'eau. "
-    "On verse l'eau de la boîte dans un aquarium de 10 000 cm³. Prends ã = 3,14. "
-    "Les angles _ABC et _ACB mesurent 45° chacun. Combien de m\\ faut-il encore "
-    "pour remplir l'aquarium ? Écris le calcul : 20 * 10 * 8 = 1 600 cm³.");
+const std::string enonce =
+    cp1252("Un bocal contient 1,2 \\. Une boîte de 20 cm sur 10 cm sur 8 cm est remplie d'eau. "
+           "On verse l'eau de la boîte dans un aquarium de 10 000 cm³. Prends ã = 3,14. "
+           "Les angles _ABC et _ACB mesurent 45° chacun. Combien de m\\ faut-il encore "
+           "pour remplir l'aquarium ? Écris le calcul : 20 * 10 * 8 = 1 600 cm³.");
 
 void BM_lisible(benchmark::State& s) {
     for (auto _ : s)

@@ -449,7 +449,8 @@ void parametre::enregistrer() {
             echoue = 2;
         }
     }
-    const std::string echec = echoue == 2 ? etat.dossierlogiciel + fichierlecture : fichiers[echoue];
+    const std::string echec =
+        echoue == 2 ? etat.dossierlogiciel + fichierlecture : fichiers[echoue];
     if (c != Changement::faite)
         message("Impossible d'enregistrer" + s + echec, etat.titre, iconeattention);
     if (gestionnaire && !gestionnaire->empty()) {

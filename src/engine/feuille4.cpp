@@ -33,8 +33,8 @@ bool reponsedirecte(int16_t a) {
 
 Feuille4::Feuille4()
     : fenetre(cadreprincipal(), 9570, 6900, ech()), Commande1(fenetre, "Continuer"),
-      Commande2(fenetre, cp1252("Écouter (F2)")), Image1(fenetre), Image2(fenetre), Image3(fenetre), Shape1(fenetre, GenreForme::rectangle),
-      Shape2(fenetre, GenreForme::rectangle) {
+      Commande2(fenetre, cp1252("Écouter (F2)")), Image1(fenetre), Image2(fenetre), Image3(fenetre),
+      Shape1(fenetre, GenreForme::rectangle), Shape2(fenetre, GenreForme::rectangle) {
     etat.erreurfichier = 0;
     etat.dernieretouche = 0;
     etat.typeactivite = 0;

@@ -11,12 +11,12 @@
 
 namespace {
 
-const std::array<const char*, 20> petits = {
-    "zéro",   "un",     "deux",     "trois",    "quatre",   "cinq",    "six",
-    "sept",   "huit",   "neuf",     "dix",      "onze",     "douze",   "treize",
-    "quatorze", "quinze", "seize",  "dix-sept", "dix-huit", "dix-neuf"};
-const std::array<const char*, 10> dizaines = {"",          "dix",       "vingt", "trente",
-                                              "quarante",  "cinquante", "soixante"};
+const std::array<const char*, 20> petits = {"zéro",   "un",    "deux",     "trois",    "quatre",
+                                            "cinq",   "six",   "sept",     "huit",     "neuf",
+                                            "dix",    "onze",  "douze",    "treize",   "quatorze",
+                                            "quinze", "seize", "dix-sept", "dix-huit", "dix-neuf"};
+const std::array<const char*, 10> dizaines = {"",         "dix",       "vingt",   "trente",
+                                              "quarante", "cinquante", "soixante"};
 
 std::string moinsdecent(unsigned n) {
     if (n < 20) return petits[n];
@@ -36,8 +36,10 @@ std::string moinsdecent(unsigned n) {
 std::string moinsdemille(unsigned n, bool avantmille) {
     const unsigned c = n / 100, r = n % 100;
     std::string s;
-    if (c == 1) s = "cent";
-    else if (c > 1) s = std::string(petits[c]) + " cent" + (r == 0 && !avantmille ? "s" : "");
+    if (c == 1)
+        s = "cent";
+    else if (c > 1)
+        s = std::string(petits[c]) + " cent" + (r == 0 && !avantmille ? "s" : "");
     if (r == 0) return s;
     std::string fin = moinsdecent(r);
     if (avantmille && r == 80) fin = "quatre-vingt";
@@ -60,20 +62,22 @@ bool lettre(char c) {
 std::string minuscules(std::string s) {
     for (char& c : s) {
         const auto u = static_cast<unsigned char>(c);
-        if ((u >= 'A' && u <= 'Z') || (u >= 192 && u <= 222 && u != 215)) c = static_cast<char>(u + 32);
-        else if (u == 0x8C) c = '\x9C';
+        if ((u >= 'A' && u <= 'Z') || (u >= 192 && u <= 222 && u != 215))
+            c = static_cast<char>(u + 32);
+        else if (u == 0x8C)
+            c = '\x9C';
     }
     return s;
 }
 
 struct Unite {
-    const char* ecrit;  // as the texts write it ("\" is the litre)
-    const char* dit;    // singular
-    bool seulement;     // said only after a number (a letter alone means something else)
+    const char* ecrit; // as the texts write it ("\" is the litre)
+    const char* dit;   // singular
+    bool seulement;    // said only after a number (a letter alone means something else)
 };
 const Unite unites[] = {
-    {"mm", "millimètre", false}, {"cm", "centimètre", false}, {"dm", "décimètre", false},
-    {"m", "mètre", false},       {"dam", "décamètre", false}, {"hm", "hectomètre", false},
+    {"mm", "millimètre", false}, {"cm", "centimètre", false},  {"dm", "décimètre", false},
+    {"m", "mètre", false},       {"dam", "décamètre", false},  {"hm", "hectomètre", false},
     {"km", "kilomètre", false},  {"mg", "milligramme", false}, {"g", "gramme", true},
     {"kg", "kilogramme", false}, {"m\\", "millilitre", false}, {"c\\", "centilitre", false},
     {"d\\", "décilitre", false}, {"\\", "litre", false},       {"h\\", "hectolitre", false},
@@ -89,11 +93,16 @@ std::string denominateur(unsigned long long d, bool pluriel) {
     if (d == 4) return pluriel ? "quarts" : "quart";
     std::string s = nombreenlettres(d);
     if (s.ends_with("cents") || s.ends_with("vingts")) s.pop_back();
-    if (s.ends_with("cinq")) s += "u";
-    else if (s.ends_with("neuf")) s.back() = 'v';
-    else if (s.ends_with("e")) s.pop_back();
-    if (s.ends_with(" et un")) s = s.substr(0, s.size() - 2) + "unième";
-    else s += "ième";
+    if (s.ends_with("cinq"))
+        s += "u";
+    else if (s.ends_with("neuf"))
+        s.back() = 'v';
+    else if (s.ends_with("e"))
+        s.pop_back();
+    if (s.ends_with(" et un"))
+        s = s.substr(0, s.size() - 2) + "unième";
+    else
+        s += "ième";
     return pluriel ? s + "s" : s;
 }
 
@@ -106,14 +115,16 @@ class Lecteur {
     std::string_view t;
     size_t i = 0;
     std::vector<std::string> mots; // UTF-8 while building
-    bool colle = false;           // the next word follows without a blank (after an apostrophe)
-    bool pluriel = true;          // what the last number asks of a unit after it
+    bool colle = false;            // the next word follows without a blank (after an apostrophe)
+    bool pluriel = true;           // what the last number asks of a unit after it
     bool apresnombre = false;
 
     char car(size_t k) const { return k < t.size() ? t[k] : '\0'; }
     void dire(const std::string& m) {
-        if (colle && !mots.empty()) mots.back() += m;
-        else mots.push_back(m);
+        if (colle && !mots.empty())
+            mots.back() += m;
+        else
+            mots.push_back(m);
         colle = false;
         apresnombre = false;
     }
@@ -147,8 +158,10 @@ bool Lecteur::lireunite() {
         std::string dit = u.dit;
         const bool p = apresnombre ? pluriel : true;
         std::string puissance;
-        if (car(fin) == signecarre) puissance = p ? " carrés" : " carré";
-        else if (car(fin) == signecube) puissance = p ? " cubes" : " cube";
+        if (car(fin) == signecarre)
+            puissance = p ? " carrés" : " carré";
+        else if (car(fin) == signecube)
+            puissance = p ? " cubes" : " cube";
         if (!puissance.empty()) ++fin;
         i = fin;
         dire(dit + (p ? "s" : "") + puissance);
@@ -162,8 +175,9 @@ void Lecteur::lirenombre() {
     while (i < t.size()) {
         if (chiffre(t[i])) {
             entier += t[i++];
-        } else if (t[i] == ' ' && chiffre(car(i + 1)) && chiffre(car(i + 2)) && chiffre(car(i + 3)) &&
-                   !chiffre(car(i + 4)) && entier.size() <= 3 && !entier.empty()) {
+        } else if (t[i] == ' ' && chiffre(car(i + 1)) && chiffre(car(i + 2)) &&
+                   chiffre(car(i + 3)) && !chiffre(car(i + 4)) && entier.size() <= 3 &&
+                   !entier.empty()) {
             // "10 000": a blank before three digits groups thousands.
             entier += t.substr(i + 1, 3);
             i += 4;
@@ -204,15 +218,18 @@ void Lecteur::lirenombre() {
             dire(car(i - 2) == 'e' ? "premier" : "première");
             return;
         }
-        size_t l = reste.starts_with("e") && ordinal(1) ? 1
+        size_t l = reste.starts_with("e") && ordinal(1)             ? 1
                    : reste.starts_with(cp1252("ème")) && ordinal(3) ? 3
-                                                                 : 0;
+                                                                    : 0;
         if (l > 0 && n >= 2) {
             i += l;
             std::string s = denominateur(n, false);
-            if (n == 3) s = "troisième";
-            else if (n == 4) s = "quatrième";
-            else if (n == 2) s = "deuxième";
+            if (n == 3)
+                s = "troisième";
+            else if (n == 4)
+                s = "quatrième";
+            else if (n == 2)
+                s = "deuxième";
             dire(s);
             return;
         }
@@ -298,40 +315,102 @@ std::string Lecteur::lire() {
         const bool nombreavant = apresnombre;
         const bool p = pluriel;
         switch (u) {
-        case ' ': case '\t': case '\r': case '\n': case '&':
-        case '{': case '}': case '[': case ']': case '"': case 0xAB: case 0xBB:
-        case 0x93: case 0x94:
+        case ' ':
+        case '\t':
+        case '\r':
+        case '\n':
+        case '&':
+        case '{':
+        case '}':
+        case '[':
+        case ']':
+        case '"':
+        case 0xAB:
+        case 0xBB:
+        case 0x93:
+        case 0x94:
             apresnombre = nombreavant && (u == ' ');
             break;
-        case '\'': case 0x92:
+        case '\'':
+        case 0x92:
             if (!mots.empty()) {
                 mots.back() += "'";
                 colle = true;
             }
             break;
-        case '.': case ',': case ';': case ':': case '?': case '!':
+        case '.':
+        case ',':
+        case ';':
+        case ':':
+        case '?':
+        case '!':
             ponctuer(std::string(1, c));
             break;
-        case 0x85: ponctuer("."); break;
-        case '(': case ')': case 0x96: case 0x97: ponctuer(","); break;
-        case '*': case 0xD7: dire("fois"); break;
-        case '/': case 0xF7: dire("divisé par"); break;
-        case '+': dire("plus"); break;
-        case '-': dire("moins"); break;
-        case '=': dire("égale"); break;
-        case '~': dire("environ"); break;
-        case '<': dire("plus petit que"); break;
-        case '>': dire("plus grand que"); break;
-        case 0xE3: dire("pi"); break;
-        case 0xFE: dire("racine carrée de"); break;
-        case '%': dire("pour cent"); break;
-        case 0x80: dire(nombreavant && p ? "euros" : nombreavant ? "euro" : "euros"); break;
-        case 0xB0: dire(nombreavant && !p ? "degré" : "degrés"); break;
-        case 0xB2: dire("au carré"); break;
-        case 0xB3: dire("au cube"); break;
-        case 0xBD: dire("un demi"); break;
-        case 0xBC: dire("un quart"); break;
-        case 0xBE: dire("trois quarts"); break;
+        case 0x85:
+            ponctuer(".");
+            break;
+        case '(':
+        case ')':
+        case 0x96:
+        case 0x97:
+            ponctuer(",");
+            break;
+        case '*':
+        case 0xD7:
+            dire("fois");
+            break;
+        case '/':
+        case 0xF7:
+            dire("divisé par");
+            break;
+        case '+':
+            dire("plus");
+            break;
+        case '-':
+            dire("moins");
+            break;
+        case '=':
+            dire("égale");
+            break;
+        case '~':
+            dire("environ");
+            break;
+        case '<':
+            dire("plus petit que");
+            break;
+        case '>':
+            dire("plus grand que");
+            break;
+        case 0xE3:
+            dire("pi");
+            break;
+        case 0xFE:
+            dire("racine carrée de");
+            break;
+        case '%':
+            dire("pour cent");
+            break;
+        case 0x80:
+            dire(nombreavant && p ? "euros" : nombreavant ? "euro" : "euros");
+            break;
+        case 0xB0:
+            dire(nombreavant && !p ? "degré" : "degrés");
+            break;
+        case 0xB2:
+            dire("au carré");
+            break;
+        case 0xB3:
+            dire("au cube");
+            break;
+        case 0xBD:
+            dire("un demi");
+            break;
+        case 0xBC:
+            dire("un quart");
+            break;
+        case 0xBE:
+            dire("trois quarts");
+            break;
         default:
             dire(utf8(std::string(1, c)));
             break;
@@ -360,13 +439,18 @@ std::string nombreenlettres(unsigned long long n) {
         const unsigned long long k = n / valeur;
         if (k == 0) continue;
         n %= valeur;
-        if (k >= 1000) ajouter(nombreenlettres(k));
-        else ajouter(k == 1 ? "un" : moinsdemille(static_cast<unsigned>(k), false));
+        if (k >= 1000)
+            ajouter(nombreenlettres(k));
+        else
+            ajouter(k == 1 ? "un" : moinsdemille(static_cast<unsigned>(k), false));
         ajouter(std::string(nom) + (k > 1 ? "s" : ""));
     }
-    const unsigned milliers = static_cast<unsigned>(n / 1000), reste = static_cast<unsigned>(n % 1000);
-    if (milliers == 1) ajouter("mille");
-    else if (milliers > 1) ajouter(moinsdemille(milliers, true) + " mille");
+    const unsigned milliers = static_cast<unsigned>(n / 1000),
+                   reste = static_cast<unsigned>(n % 1000);
+    if (milliers == 1)
+        ajouter("mille");
+    else if (milliers > 1)
+        ajouter(moinsdemille(milliers, true) + " mille");
     if (reste > 0) ajouter(moinsdemille(reste, false));
     return s;
 }
@@ -428,8 +512,8 @@ std::string Ecrits::alire() {
     const std::string enonce = joindre(haut, [c](const Texte& t) { return t.x < c; });
     const std::string cote = joindre(haut, [c](const Texte& t) { return t.x >= c; });
     const std::string messages = joindre(bas, tout);
-    const bool nouveau = entendu && enonce == enonceentendu && messages != messagesentendus &&
-                         !messages.empty();
+    const bool nouveau =
+        entendu && enonce == enonceentendu && messages != messagesentendus && !messages.empty();
     entendu = true;
     enonceentendu = enonce;
     messagesentendus = messages;

@@ -4,10 +4,10 @@
 #include "platform/qt.h"
 
 #include <QEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>

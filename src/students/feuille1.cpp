@@ -59,12 +59,9 @@ Feuille1::Feuille1()
                   Etiquette{fenetre, "Fiche d'identification"}}},
       eleve{{ZoneTexte{fenetre}, ZoneTexte{fenetre}, ZoneTexte{fenetre}}},
       Commande1(fenetre, "&OK"), Commande2(fenetre, "&Corriger"),
-      Commande3(fenetre, cp1252("Écouter") + "\n(F2)"),
-      Label1(fenetre, cp1252("Menu des leçons")), Command1{{Bouton{fenetre}, Bouton{fenetre},
-                                                            Bouton{fenetre}, Bouton{fenetre},
-                                                            Bouton{fenetre}, Bouton{fenetre},
-                                                            Bouton{fenetre}, Bouton{fenetre},
-                                                            Bouton{fenetre}}},
+      Commande3(fenetre, cp1252("Écouter") + "\n(F2)"), Label1(fenetre, cp1252("Menu des leçons")),
+      Command1{{Bouton{fenetre}, Bouton{fenetre}, Bouton{fenetre}, Bouton{fenetre}, Bouton{fenetre},
+                Bouton{fenetre}, Bouton{fenetre}, Bouton{fenetre}, Bouton{fenetre}}},
       Image5(fenetre), Cadre2(fenetre, "Nouvelle inscription ?"),
       Cadre1(fenetre, cp1252("Choix de la leçon de départ")),
       Etiquette3{{Etiquette{Cadre1, cp1252("Écrire le numéro de la séquence de leçons.")},
@@ -284,7 +281,8 @@ std::string Feuille1::alire() const {
     // The hint shown says what to write better than the field's label.
     if (Forme1.visible() && champ >= 0 && !Etiquette4.visible()) {
         std::string quoi = etiquette2[etiquettes[champ]].texte();
-        if (!quoi.empty() && quoi[0] >= 'A' && quoi[0] <= 'Z') quoi[0] = static_cast<char>(quoi[0] + 32);
+        if (!quoi.empty() && quoi[0] >= 'A' && quoi[0] <= 'Z')
+            quoi[0] = static_cast<char>(quoi[0] + 32);
         phrase(cp1252("Écris ") + quoi);
     }
     if (Etiquette4.visible()) phrase(Etiquette4.texte());

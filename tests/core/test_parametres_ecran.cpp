@@ -648,9 +648,9 @@ TEST_F(ParametreEcran, UnFichierDeLectureTenuAilleursEstDit) {
 
 TEST(ParametresLecture, FichierLuEtRefusDeCeQuiNEstPasUneVitesse) {
     DossierTemporaire d;
-    const std::pair<const char*, int> cas[] = {
-        {" 0 \r\n", 0}, {" 1 \r\n", 1}, {" 2 \r\n", 2}, {"1", 1}, {" 3 \r\n", -1}, {"-1 \r\n", -1},
-        {"x\r\n", -1}, {"", -1}};
+    const std::pair<const char*, int> cas[] = {{" 0 \r\n", 0}, {" 1 \r\n", 1},  {" 2 \r\n", 2},
+                                               {"1", 1},       {" 3 \r\n", -1}, {"-1 \r\n", -1},
+                                               {"x\r\n", -1},  {"", -1}};
     for (const auto& [contenu, attendu] : cas) {
         d.ecrire("lecture", contenu);
         etat.lecturevoix = 2;

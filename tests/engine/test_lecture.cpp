@@ -156,8 +156,8 @@ TEST(Lecture, LeconsLivreesDitesSansRienLaisser) {
                 for (const std::string& l : lignes) {
                     if (l.empty() || l[0] == '/') continue;
                     ++textes;
-                    EXPECT_EQ(utf8(nonlus(lisible(l))), "") << nom << " : " << utf8(l) << " -> "
-                                                            << utf8(lisible(l));
+                    EXPECT_EQ(utf8(nonlus(lisible(l))), "")
+                        << nom << " : " << utf8(l) << " -> " << utf8(lisible(l));
                 }
             }
         }

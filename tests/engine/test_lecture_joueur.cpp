@@ -47,7 +47,8 @@ struct Ecoute : ::testing::Test {
         for (int i = 1; i <= 4; ++i) {
             etat.enonce[1][static_cast<size_t>(i)] = cp1252("Un jardin mesure 4,5 m");
             etat.enonce[2][static_cast<size_t>(i)] = cp1252("sur 3 m. Quelle est son aire ?");
-            etat.demarches[1][static_cast<size_t>(i)] = cp1252("Multiplie la longueur&par la largeur.");
+            etat.demarches[1][static_cast<size_t>(i)] =
+                cp1252("Multiplie la longueur&par la largeur.");
             etat.operations[1][static_cast<size_t>(i)] = "4,5*3";
             etat.reponses[static_cast<size_t>(i)] = cp1252("A = 13,5 m²");
         }
@@ -117,7 +118,7 @@ TEST_F(Ecoute, LeBoutonLitCommeF2EtLaisseLeClavierAuCalcul) {
 
 TEST_F(Ecoute, ApresUneMauvaiseReponseF2LitLAideSansRelireLEnonce) {
     Feuille4& f = ouvrir();
-    touche(f, Qt::Key_F2); // the statement heard
+    touche(f, Qt::Key_F2);  // the statement heard
     cliquer(f, 7190, 4420); // "Fin de tous les calculs"
     ASSERT_EQ(joueur().phase, 9);
     taper(f, "7\r");
@@ -126,6 +127,23 @@ TEST_F(Ecoute, ApresUneMauvaiseReponseF2LitLAideSansRelireLEnonce) {
     ASSERT_EQ(dits.size(), 1u);
     // The step's two lines heard as one sentence.
     EXPECT_EQ(dits[0], "Multiplie la longueur par la largeur.");
+}
+
+TEST_F(Ecoute, UnNouvelItemArreteLaVoixEtF2LitSonEnonce) {
+    Feuille4& f = ouvrir();
+    touche(f, Qt::Key_F2);
+    for (size_t i = 1; i <= 4; ++i) {
+        etat.enonce[1][i] = cp1252("Un carré a 4 côtés de 2 cm.");
+        etat.enonce[2][i].clear();
+    }
+    f.presenteritem(0); // the next item
+    ASSERT_EQ(dits.size(), 2u);
+    EXPECT_EQ(dits[1], "");
+    touche(f, Qt::Key_F2);
+    ASSERT_EQ(dits.size(), 3u);
+    EXPECT_NE(dits[2].find("Un carré a quatre côtés de deux centimètres."), std::string::npos)
+        << dits[2];
+    EXPECT_EQ(dits[2].find("jardin"), std::string::npos) << dits[2];
 }
 
 TEST_F(Ecoute, QuitterLeJoueurArreteLaVoix) {
@@ -142,7 +160,8 @@ TEST_F(Ecoute, SansVoixLeBoutonEstGriseEtDitPourquoi) {
     Feuille4& f = ouvrir();
     EXPECT_TRUE(f.Commande2.visible());
     EXPECT_FALSE(f.Commande2.actif());
-    EXPECT_NE(f.Commande2.widget()->toolTip().toStdString().find("pas possible"), std::string::npos);
+    EXPECT_NE(f.Commande2.widget()->toolTip().toStdString().find("pas possible"),
+              std::string::npos);
     touche(f, Qt::Key_F2);
     EXPECT_TRUE(dits.empty());
     // The player works as before.
@@ -163,8 +182,7 @@ TEST(Ecrits, CeQuiEstEcritParDessusRemplaceEtUnFondEfface) {
     e.ecrit(cp1252("Résous le problème."), 120, 50, 2000, 240);
     e.ecrit("Un champ de 3 m", 120, 320, 2000, 240);
     e.ecrit(cp1252("Écrire la réponse :"), 1500, 4800, 1800, 240);
-    EXPECT_EQ(utf8(e.alire()),
-              "Résous le problème. Un champ de trois mètres. Écrire la réponse:");
+    EXPECT_EQ(utf8(e.alire()), "Résous le problème. Un champ de trois mètres. Écrire la réponse:");
     // Only the messages changed: only they are heard.
     e.ecrit("Ce n'est pas juste.", 1500, 4800, 1800, 240);
     EXPECT_EQ(utf8(e.alire()), "Ce n'est pas juste.");

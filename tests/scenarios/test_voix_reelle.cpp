@@ -110,7 +110,8 @@ TEST_F(VoixReelle, F2FaitEntendreLEnonceQuiSArreteQuandLEleveTape) {
     const auto [premier, dernier] = son(t1, f2);
     if (premier < 0) {
         // Installed but silent: a machine without the French voice says so.
-        if (!commande("espeak-ng") && !std::filesystem::exists("/usr/lib/x86_64-linux-gnu/espeak-ng-data"))
+        if (!commande("espeak-ng") &&
+            !std::filesystem::exists("/usr/lib/x86_64-linux-gnu/espeak-ng-data"))
             GTEST_SKIP() << "no French voice";
         FAIL() << "nothing was heard after F2";
     }

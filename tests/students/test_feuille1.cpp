@@ -1,8 +1,8 @@
 #include "students/feuille1.h"
 #include "students/fiche.h"
 
-#include "students/sequences.h"
 #include "platform/voix.h"
+#include "students/sequences.h"
 #include "test_feuilles.h"
 
 #include <fstream>
@@ -657,7 +657,8 @@ TEST_F(Feuille1Ecran, EcouterDitCeQuIlFautEcrire) {
     f.eleve[0].focus();
     taper(f.eleve[0].widget(), Qt::Key_F2, "");
     ASSERT_EQ(dits.size(), 1u);
-    EXPECT_EQ(dits[0], "Écris le numéro de ton groupe: un nombre entre zéro et quatre-vingt-dix-neuf");
+    EXPECT_EQ(dits[0],
+              "Écris le numéro de ton groupe: un nombre entre zéro et quatre-vingt-dix-neuf");
     taper(f.eleve[0].widget(), Qt::Key_5, "5");
     ASSERT_EQ(dits.size(), 2u);
     EXPECT_EQ(dits[1], ""); // stopped by the key
