@@ -5,7 +5,9 @@ set -euo pipefail
 paquets=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxrandr-dev
          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 qt6-translations-l10n xvfb xauth poppler-utils
          x11-xserver-utils libsodium-dev openbox xdotool x11-utils imagemagick clang libclang-rt-14-dev
-         dpkg-dev file appstream)
+         dpkg-dev file appstream
+         qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng-data
+         pulseaudio pulseaudio-utils)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

@@ -9,6 +9,7 @@
 #include "platform/fichiers.h"
 #include "platform/messages.h"
 #include "platform/texte.h"
+#include "platform/voix.h"
 
 #include <cmath>
 
@@ -118,6 +119,9 @@ bool depart::demarrer() {
 
 void depart::Minuterie1_tick() {
     if (++ticks == 1) {
+        // The speech service may have to start: it does while the title shows.
+        lirelecture(etat.dossierlogiciel + fichierlecture);
+        if (etat.lecturevoix != 0) preparervoix();
         Minuterie1.intervalle(4000);
         MDI1& m = creerfenetreprincipale();
         if (etat.affichagechange) {

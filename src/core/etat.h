@@ -106,6 +106,9 @@ struct Etat {
     int16_t critere = 0; // 0..3 = 90, 80, 70, 60 %
     int16_t conserverchoix = 0;
     int16_t reprisedefaut = 0;
+    // Reading aloud of statements, hints and messages: 0 no, 1 slow, 2 normal
+    // (its own settings file, "lecture").
+    int16_t lecturevoix = 2;
     std::string droitsacces;
     std::string motpasseenseignant;
     std::string motpassegestionnaire;

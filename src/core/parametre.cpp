@@ -169,6 +169,32 @@ parametre::parametre()
         Commande1[i]->onclic = [this, i] { Commande1_clic(i); };
     }
 
+    if (!premiere) {
+        Cadre8 = std::make_unique<::Cadre>(fenetre, cp1252("Lecture à voix haute"));
+        Cadre8->placer(240, 5810, 9135, 700);
+        Cadre8->police(policecontrole);
+        Etiquette5 = std::make_unique<Etiquette>(
+            *Cadre8, cp1252("Lire à l'élève l'énoncé, l'aide ou le message quand il appuie "
+                            "sur « Écouter » (F2) :"));
+        Etiquette5->placer(margex, 220, 5800, 440);
+        Etiquette5->police(policequestion);
+        Etiquette5->milieu(true);
+        Etiquette5->transparent(true);
+        const char* const vitesses[3] = {"Non", "Lente", "Normale"};
+        double x = 6050;
+        for (int i = 13; i <= 15; ++i) {
+            option1[static_cast<size_t>(i)] = std::make_unique<Option>(*Cadre8, vitesses[i - 13]);
+            option1[static_cast<size_t>(i)]->placer(x, 275, 1000, 330);
+            option1[static_cast<size_t>(i)]->police(policecontrole);
+            option1[static_cast<size_t>(i)]->ontouchebas = [this](int& code, int) {
+                if (code != toucheentree) return;
+                code = 0;
+                Commande1[0]->focus();
+            };
+            x += 1000;
+        }
+    }
+
     MDI1& m = creerfenetreprincipale();
     m.fenetre.titre(cp1252("Quadrivel -- Modifier les paramètres de gestion"));
     Etiquette2.texte(
@@ -215,6 +241,8 @@ void parametre::Minuterie1_tick() {
     option1[etat.inscriptionfermee ? 9 : 8]->valeur(true);
     option1[etat.conserverchoix ? 0 : 1]->valeur(true);
     option1[etat.menuaccessible ? 6 : 7]->valeur(true);
+    lecturebase = std::clamp<int16_t>(etat.lecturevoix, 0, 2);
+    if (Cadre8) option1[static_cast<size_t>(13 + lecturebase)]->valeur(true);
     Commande1[0]->pardefaut(false);
     Commande1[1]->pardefaut(false);
     option1[critere + 2]->focus();
@@ -308,6 +336,12 @@ void parametre::Texte1_touche(int& caractere) {
             static_cast<unsigned char>(majuscules(std::string(1, static_cast<char>(caractere)))[0]);
 }
 
+int16_t parametre::lecturechoisie() const {
+    for (int16_t v = 0; v <= 2; ++v)
+        if (Cadre8 && option1[static_cast<size_t>(13 + v)]->valeur()) return v;
+    return lecturebase;
+}
+
 bool parametre::modifie() const {
     if (etat.menugestion == -99) return true; // nothing is saved yet
     auto oui = [this](int i) { return option1[static_cast<size_t>(i)]->valeur(); };
@@ -316,7 +350,8 @@ bool parametre::modifie() const {
         if (oui(k + 2)) critere = k;
     return sansblancs(Texte1->texte()) != etat.dossiereleves || critere != etat.critere ||
            oui(0) != (etat.conserverchoix != 0) || oui(6) != (etat.menuaccessible != 0) ||
-           oui(11) != (etat.reprisedefaut != 0) || oui(9) != (etat.inscriptionfermee != 0);
+           oui(11) != (etat.reprisedefaut != 0) || oui(9) != (etat.inscriptionfermee != 0) ||
+           lecturechoisie() != lecturebase;
 }
 
 bool parametre::enregistrermodifications() {
@@ -403,8 +438,21 @@ void parametre::enregistrer() {
     // A data folder the program cannot write into (read-only, full) is said:
     // the settings hold for this session, and the manager knows why they will
     // be asked for again.
+    if (c == Changement::faite) {
+        // The reading speed in its own file, under its own lock.
+        const std::string lecture = etat.dossierlogiciel + fichierlecture;
+        const Changement l = modifierlecture(lecture, lecturebase, lecturechoisie());
+        if (l == Changement::occupee) {
+            message(fichieroccupe(lecture), etat.titre, iconeattention);
+        } else if (l == Changement::echec) {
+            c = l;
+            echoue = 2;
+        }
+    }
+    const std::string echec =
+        echoue == 2 ? etat.dossierlogiciel + fichierlecture : fichiers[echoue];
     if (c != Changement::faite)
-        message("Impossible d'enregistrer" + s + fichiers[echoue], etat.titre, iconeattention);
+        message("Impossible d'enregistrer" + s + echec, etat.titre, iconeattention);
     if (gestionnaire && !gestionnaire->empty()) {
         // Every management entry asks for it, until the manager opens some
         // of them to the teacher or to everybody.

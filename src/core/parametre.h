@@ -33,9 +33,14 @@ class parametre : public Ecran {
     // Frames 0..6 (there is no frame 4), each with its question label.
     std::array<std::unique_ptr<::Cadre>, 7> Cadre;
     std::array<std::unique_ptr<Etiquette>, 7> Etiquette1;
+    // Reading aloud, in its own frame under the buttons (not on first use: the
+    // school starts with the normal speed); it goes after its options.
+    std::unique_ptr<::Cadre> Cadre8;
+    std::unique_ptr<Etiquette> Etiquette5;
     // 2..5 criterion 90, 80, 70, 60 %; 11/12 retry; 8/9 registration; 0/1 keep
-    // the choice; 6/7 menu: each pair is Oui / Non.
-    std::array<std::unique_ptr<Option>, 13> option1;
+    // the choice; 6/7 menu: each pair is Oui / Non; 13..15 reading aloud: no,
+    // slow, normal.
+    std::array<std::unique_ptr<Option>, 16> option1;
     std::unique_ptr<ZoneTexte> Texte1;
     std::array<std::unique_ptr<Bouton>, 2> Commande1;
     Minuterie Minuterie1;
@@ -56,4 +61,6 @@ class parametre : public Ecran {
     // The settings as the screen showed them: only what the user changed
     // since is saved over what another computer may have saved meanwhile.
     std::vector<std::string> base;
+    int16_t lecturebase = 2;
+    int16_t lecturechoisie() const;
 };

@@ -142,6 +142,41 @@ void appliquerresultat(const std::string& contenu) {
     etat.dossiereleves = dossierfini(etat.dossiereleves);
 }
 
+std::string textelecture(int16_t vitesse) {
+    return champentier(vitesse) + "\r\n";
+}
+
+namespace {
+bool lirevitesse(std::string_view contenu, int16_t& v) {
+    LecteurTexte l(contenu);
+    int16_t n;
+    if (!l.entier(n) || n < 0 || n > 2) return false;
+    v = n;
+    return true;
+}
+} // namespace
+
+void lirelecture(const std::string& chemin) {
+    std::string contenu;
+    etat.erreurfichier =
+        lirefichier(chemin, contenu) && lirevitesse(contenu, etat.lecturevoix) ? 0 : 1;
+}
+
+Changement modifierlecture(const std::string& chemin, int16_t base, int16_t mien) {
+    if (mien == base) {
+        // What another copy saved meanwhile comes into force here.
+        std::string contenu;
+        if (lirefichier(chemin, contenu)) lirevitesse(contenu, etat.lecturevoix);
+        return Changement::inchangee;
+    }
+    const Changement c = modifierfichier(chemin, [mien](bool, std::string& contenu) {
+        contenu = textelecture(mien);
+        return true;
+    });
+    if (c == Changement::faite) etat.lecturevoix = mien;
+    return c;
+}
+
 std::optional<std::string> preparerdossiereleves(std::string t) {
     if (t.empty()) return std::nullopt;
     // The settings file splits its fields at commas and line ends.

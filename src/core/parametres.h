@@ -52,6 +52,19 @@ Changement modifierparametres(const std::string& chemin, const std::vector<std::
 // The settings in force become these bytes' (a folder ends with the separator).
 void appliquerresultat(const std::string& contenu);
 
+// The reading-aloud setting lives in a file of its own, so that "defaut" and
+// "defaut1" keep their format: one record, the speed lecturevoix (0 no
+// reading, 1 slow, 2 normal) in the files' form and CR LF (" 2 " CR LF).
+inline constexpr const char* fichierlecture = "lecture";
+std::string textelecture(int16_t vitesse);
+// Reads chemin into lecturevoix. erreurfichier 1, and the setting as it was,
+// when the file is missing or does not hold 0, 1 or 2; no message.
+void lirelecture(const std::string& chemin);
+// Saves mien into chemin under its lock when this copy changed the setting
+// since it showed base; otherwise the file stays as another copy left it
+// (Changement::inchangee). lecturevoix becomes what the file holds.
+Changement modifierlecture(const std::string& chemin, int16_t base, int16_t mien);
+
 // The students folder typed on the parameters screen (without surrounding
 // blanks), made ready: a drive letter A or B alone ("A", "a:", "B:x" ...) gives
 // the root of that drive; a leading "~" is the user's home folder; otherwise

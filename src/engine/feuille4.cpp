@@ -13,6 +13,7 @@
 #include "platform/hasard.h"
 #include "platform/temps.h"
 #include "platform/texte.h"
+#include "platform/voix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +33,8 @@ bool reponsedirecte(int16_t a) {
 
 Feuille4::Feuille4()
     : fenetre(cadreprincipal(), 9570, 6900, ech()), Commande1(fenetre, "Continuer"),
-      Image1(fenetre), Image2(fenetre), Image3(fenetre), Shape1(fenetre, GenreForme::rectangle),
-      Shape2(fenetre, GenreForme::rectangle) {
+      Commande2(fenetre, cp1252("Écouter (F2)")), Image1(fenetre), Image2(fenetre), Image3(fenetre),
+      Shape1(fenetre, GenreForme::rectangle), Shape2(fenetre, GenreForme::rectangle) {
     etat.erreurfichier = 0;
     etat.dernieretouche = 0;
     etat.typeactivite = 0;
@@ -72,6 +73,20 @@ Feuille4::Feuille4()
     Commande1.pardefaut(true);
     fenetre.boutonpardefaut(&Commande1);
     Commande1.onclic = [this] { Commande1_clic(); };
+
+    // « Écouter », bottom right under the keypad; a click leaves the keyboard
+    // to the pupil's typing.
+    Commande2.placer(8150, 6330, 1350, 420);
+    Commande2.police(Police{"Arial", 8.25, true, false});
+    Commande2.hautparleur(true);
+    Commande2.visible(etat.lecturevoix != 0);
+    Commande2.actif(disponible());
+    Commande2.bulle(disponible()
+                        ? cp1252("Écouter l'énoncé, l'aide ou le message (touche F2). Appuie "
+                                 "encore pour arrêter.")
+                        : cp1252("La lecture à voix haute n'est pas possible sur cet ordinateur : "
+                                 "aucune voix française ne répond (synthèse vocale absente)."));
+    Commande2.onclic = [this] { Commande2_clic(); };
 
     Timer1.intervalle(400);
     Timer1.actif(false);
@@ -121,7 +136,29 @@ Feuille4::Feuille4()
         c = 0;
         Form_touche(k);
     };
-    fenetre.ontouchebas = [this](int& code, int) { Form_touchebas(code); };
+    fenetre.ontouchebas = [this](int& code, int) {
+        if (code == touchef2) {
+            code = 0;
+            Commande2_clic();
+            return;
+        }
+        // The pupil types: he has heard enough.
+        taire();
+        Form_touchebas(code);
+    };
+    // What is printed on the player is followed for « Écouter ».
+    fenetre.onimprime = [this](const std::string& t, double x, double y, double l, double h) {
+        Joueur& j = joueur();
+        const double e = ech();
+        // The points badge and the emblem, left of the message zone, are not read.
+        if (j.nonlu || (y / e >= 4600 && x / e < 960)) return;
+        ecrits.ecrit(j.textelu.empty() ? t : j.textelu, x / e, y / e, l / e, h / e);
+        j.textelu.clear();
+    };
+    fenetre.onremplit = [this](double x1, double y1, double x2, double y2) {
+        const double e = ech();
+        ecrits.efface(x1 / e, y1 / e, x2 / e, y2 / e);
+    };
     fenetre.onsourisbas = [this](int, int, double x, double y) { Form_sourisbas(x, y); };
     // Only an activity that holds something under the mouse follows it.
     auto suivre = [](int quoi, double x, double y) {
@@ -149,6 +186,9 @@ Feuille4::Feuille4()
 }
 
 Feuille4::~Feuille4() {
+    taire();
+    fenetre.onimprime = nullptr;
+    fenetre.onremplit = nullptr;
     Timer1.actif(false);
     Timer2.actif(false);
     Joueur& j = joueur();
@@ -160,6 +200,11 @@ Feuille4::~Feuille4() {
         j.bandesnoires.fill(nullptr);
         j.bandesblanches.fill(nullptr);
     }
+}
+
+void Feuille4::cacher() {
+    taire();
+    fenetre.cacher();
 }
 
 void Feuille4::effacermessages() {
@@ -218,6 +263,7 @@ void Feuille4::presenteritem(int16_t mode) {
         j.phase = 1;
         reponse = true;
     } else if (mode == 0) {
+        taire();
         fermeraide();
         j.touchesactives = "00000000";
         j.boutonsactifs = "000";
@@ -366,6 +412,15 @@ void Feuille4::Commande1_clic() {
     default:
         break;
     }
+}
+
+void Feuille4::Commande2_clic() {
+    if (parle()) {
+        taire();
+        return;
+    }
+    if (etat.lecturevoix == 0 || !disponible()) return;
+    parler(ecrits.alire(), etat.lecturevoix == 1);
 }
 
 void Feuille4::Timer1_tick() {

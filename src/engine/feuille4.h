@@ -3,6 +3,7 @@
 // (item slots 1..4), calculating on the pad and typing answers.
 // Design units: twips of a 9570 x 6900 screen, multiplied by echelle.
 #include "core/registre.h"
+#include "engine/lecture.h"
 #include "platform/controles.h"
 
 #include <array>
@@ -13,13 +14,17 @@ class Feuille4 : public Ecran {
   public:
     Feuille4();
     ~Feuille4() override;
-    void cacher() override { fenetre.cacher(); }
+    // Leaving the player silences it.
+    void cacher() override;
 
     // 0 start the next item, 1 route the current item again, 2 open the answer
     // line, 3 go on after an activity's own presentation.
     void presenteritem(int16_t mode);
     void effacermessages();
     void Commande1_clic(); // "Continuer"
+    // « Écouter » (and F2): reads the statement, the hint or the message shown;
+    // pressed while it reads, stops.
+    void Commande2_clic();
     void Timer1_tick();
     void Timer2_tick();
     // Event handlers: characters (codes above 1000 come from the keypad),
@@ -36,6 +41,7 @@ class Feuille4 : public Ecran {
 
     Fenetre fenetre;
     Bouton Commande1;
+    Bouton Commande2; // « Écouter »
     Minuterie Timer1, Timer2;
     std::array<std::unique_ptr<Dessin>, 13> Bande1, Bande2; // black and white text strips
     Dessin Image1;                                          // figure box, band buffer
@@ -46,6 +52,9 @@ class Feuille4 : public Ecran {
     std::array<std::unique_ptr<Forme>, 7> Shape3;           // marker discs
 
     int jeuclavier = 0; // keypad set shown
+    // What the screen shows, for « Écouter »: the statement above the rule at
+    // y 4600 and left of the thermometer, the pad beside it, the messages below.
+    Ecrits ecrits{4600, 4750};
 
   private:
     void decorations();

@@ -38,6 +38,11 @@ struct Joueur {
     Couleur couleurtexte = noir;
     bool modecases = false;
     bool soulignementouvert = false;
+    // Reading aloud follows what the player prints: a marked-up line is heard
+    // as written (textelu), not as its drawn placeholders; the pupil's rows,
+    // worked answers in cells and the keypad's keys are not read (nonlu).
+    std::string textelu;
+    bool nonlu = false;
 
     // Per-item variables.
     int16_t codelecon = 1;

@@ -161,6 +161,15 @@ void imptexte(int n) {
         ligne.erase(0, enleves);
     }
     const bool cases = j.modecases;
+    if (c == 99 && !cases) j.textelu = a.texte;
+    j.nonlu = c == 98 || cases;
+    struct Fin {
+        Joueur& j;
+        ~Fin() {
+            j.textelu.clear();
+            j.nonlu = false;
+        }
+    } fin{j};
     auto largeur = [s](const std::string& t) { return t.empty() ? 0.0 : s->largeurtexte(t); };
     for (const Barre& b : a.barres) {
         if (b.genre == Barre::racine) {

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -25,10 +27,22 @@ class BoutonQt : public QPushButton {
         QString t = text();
         t.remove(QLatin1Char('&'));
         const double marge = std::max(4.0, height() * 0.3);
-        const double dispo = width() - 2 * marge;
-        const double largeur = QFontMetricsF(voulue).horizontalAdvance(t);
-        if (largeur > dispo && dispo > 0) {
-            const double r = dispo / largeur;
+        double dispo = width() - 2 * marge;
+        if (hautparleur) {
+            dessinerhautparleur();
+            dispo -= iconSize().width() + marge;
+        }
+        // A text on two lines ("\n") is measured by its longer line and its
+        // height.
+        const QFontMetricsF m(voulue);
+        double largeur = 0;
+        const QStringList lignes = t.split(QLatin1Char('\n'));
+        for (const QString& l : lignes)
+            largeur = std::max(largeur, m.horizontalAdvance(l));
+        const double hauteur = static_cast<double>(lignes.size()) * m.lineSpacing();
+        const double r = std::min(dispo > 0 ? dispo / largeur : 1.0,
+                                  lignes.size() > 1 ? (height() - 4.0) / hauteur : 1.0);
+        if (r < 1 && dispo > 0) {
             if (voulue.pointSizeF() > 0)
                 f.setPointSizeF(std::max(5.0, voulue.pointSizeF() * r));
             else if (voulue.pixelSize() > 0)
@@ -38,6 +52,8 @@ class BoutonQt : public QPushButton {
         ajustement = false;
     }
 
+    bool hautparleur = false;
+
   protected:
     void resizeEvent(QResizeEvent* e) override {
         QPushButton::resizeEvent(e);
@@ -45,6 +61,7 @@ class BoutonQt : public QPushButton {
     }
     void changeEvent(QEvent* e) override {
         QPushButton::changeEvent(e);
+        if (e->type() == QEvent::EnabledChange && hautparleur) ajuster();
         if (e->type() == QEvent::FontChange && !ajustement) {
             voulue = font();
             ajuster();
@@ -54,6 +71,38 @@ class BoutonQt : public QPushButton {
   private:
     QFont voulue;
     bool ajustement = false;
+
+    // The loudspeaker: a box, its cone and two waves, 60 % of the button's height.
+    void dessinerhautparleur() {
+        const double ratio = devicePixelRatioF();
+        const int cote = std::max(10, static_cast<int>(height() * 0.6));
+        QPixmap p(static_cast<int>(cote * ratio), static_cast<int>(cote * ratio));
+        p.setDevicePixelRatio(ratio);
+        p.fill(Qt::transparent);
+        QPainter g(&p);
+        g.setRenderHint(QPainter::Antialiasing);
+        const double c = cote;
+        const QColor encre = isEnabled() ? QColor(0, 0, 192) : QColor(128, 128, 128);
+        g.setPen(Qt::NoPen);
+        g.setBrush(encre);
+        QPainterPath corps;
+        corps.moveTo(0.05 * c, 0.35 * c);
+        corps.lineTo(0.25 * c, 0.35 * c);
+        corps.lineTo(0.50 * c, 0.12 * c);
+        corps.lineTo(0.50 * c, 0.88 * c);
+        corps.lineTo(0.25 * c, 0.65 * c);
+        corps.lineTo(0.05 * c, 0.65 * c);
+        corps.closeSubpath();
+        g.drawPath(corps);
+        QPen trait(encre, std::max(1.0, c * 0.07), Qt::SolidLine, Qt::RoundCap);
+        g.setPen(trait);
+        g.setBrush(Qt::NoBrush);
+        g.drawArc(QRectF(0.38 * c, 0.30 * c, 0.30 * c, 0.40 * c), -50 * 16, 100 * 16);
+        g.drawArc(QRectF(0.36 * c, 0.14 * c, 0.56 * c, 0.72 * c), -50 * 16, 100 * 16);
+        g.end();
+        setIcon(QIcon(p));
+        setIconSize(QSize(cote, cote));
+    }
 };
 } // namespace
 
@@ -116,6 +165,17 @@ void Bouton::pardefaut(bool oui) {
         fenetre.boutonpardefaut(this);
     else if (fenetre.impl->pardefaut == this)
         fenetre.boutonpardefaut(nullptr);
+}
+
+void Bouton::hautparleur(bool oui) {
+    auto* b = static_cast<BoutonQt*>(w);
+    b->hautparleur = oui;
+    b->setFocusPolicy(oui ? Qt::NoFocus : Qt::StrongFocus);
+    if (!oui) b->setIcon(QIcon());
+    b->ajuster();
+}
+void Bouton::bulle(const std::string& t) {
+    w->setToolTip(qtexte(t));
 }
 
 Option::Option(Conteneur& c, const std::string& t)

@@ -24,6 +24,11 @@ class Bouton : public Controle {
     void texte(const std::string& t);
     std::string texte() const;
     void pardefaut(bool oui); // Enter presses it
+    // A loudspeaker drawn before the text, at the button's size; a click then
+    // leaves the keyboard where it was (the pupil goes on typing).
+    void hautparleur(bool oui);
+    // The short explanation shown when the pointer rests on the button.
+    void bulle(const std::string& t);
 };
 
 class Option : public Controle {

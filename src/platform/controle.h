@@ -51,6 +51,7 @@ enum Touche : int {
     toucheinser = 45,
     touchesuppr = 46,
     touchef1 = 112,
+    touchef2 = 113,
 };
 // Shift state: 1 shift, 2 control, 4 alt. Mouse buttons: 1 left, 2 right, 4 middle.
 
@@ -82,6 +83,13 @@ class Surface {
     void modeinverse(bool oui);
 
     double x = 0, y = 0; // the pen, twips
+
+    // For reading aloud what a screen shows: each text printed (Windows-1252)
+    // with its box, and each filled box that may cover texts (twips).
+    std::function<void(const std::string& texte, double x, double y, double largeur,
+                       double hauteur)>
+        onimprime;
+    std::function<void(double x1, double y1, double x2, double y2)> onremplit;
 
     void ligne(double x1, double y1, double x2, double y2, Couleur c);
     void boite(double x1, double y1, double x2, double y2, Couleur c);

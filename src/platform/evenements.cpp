@@ -1,5 +1,7 @@
 #include "platform/evenements.h"
 
+#include "platform/voix.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdlib>
@@ -19,6 +21,11 @@ void finprogramme() {
         crochetfinprogramme();
         return;
     }
-    std::fflush(nullptr);
+    fermervoix();
+    // Only our own output: the speech library's reader keeps its stream
+    // locked while it waits for the service, and flushing every stream would
+    // wait for it.
+    std::fflush(stdout);
+    std::fflush(stderr);
     std::_Exit(0);
 }

@@ -245,6 +245,7 @@ void Surface::boite(double x1, double y1, double x2, double y2, Couleur c) {
 }
 
 void Surface::boitepleine(double x1, double y1, double x2, double y2, Couleur c) {
+    if (onremplit) onremplit(x1, y1, x2, y2);
     const auto& e = etatde(toile);
     const double t = toile->twips;
     QRect r = QRect(QPoint(px(x1, t), px(y1, t)), QPoint(px(x2, t), px(y2, t))).normalized() &
@@ -341,6 +342,7 @@ void Surface::point(double x1, double y1, Couleur c) {
 }
 
 void Surface::imprimer(const std::string& texte, bool finligne) {
+    if (onimprime) onimprime(texte, x, y, largeurtexte(texte), hauteurtexte(texte));
     imprimerq(qtexte(texte), finligne);
 }
 

@@ -4,9 +4,11 @@
 #include "core/etat.h"
 #include "core/principal.h"
 #include "engine/lecons.h"
+#include "engine/lecture.h"
 #include "platform/fichiers.h"
 #include "platform/messages.h"
 #include "platform/texte.h"
+#include "platform/voix.h"
 #include "students/eleve.h"
 #include "students/fiche.h"
 #include "students/menulecons.h"
@@ -57,11 +59,9 @@ Feuille1::Feuille1()
                   Etiquette{fenetre, "Fiche d'identification"}}},
       eleve{{ZoneTexte{fenetre}, ZoneTexte{fenetre}, ZoneTexte{fenetre}}},
       Commande1(fenetre, "&OK"), Commande2(fenetre, "&Corriger"),
-      Label1(fenetre, cp1252("Menu des leçons")), Command1{{Bouton{fenetre}, Bouton{fenetre},
-                                                            Bouton{fenetre}, Bouton{fenetre},
-                                                            Bouton{fenetre}, Bouton{fenetre},
-                                                            Bouton{fenetre}, Bouton{fenetre},
-                                                            Bouton{fenetre}}},
+      Commande3(fenetre, cp1252("Écouter") + "\n(F2)"), Label1(fenetre, cp1252("Menu des leçons")),
+      Command1{{Bouton{fenetre}, Bouton{fenetre}, Bouton{fenetre}, Bouton{fenetre}, Bouton{fenetre},
+                Bouton{fenetre}, Bouton{fenetre}, Bouton{fenetre}, Bouton{fenetre}}},
       Image5(fenetre), Cadre2(fenetre, "Nouvelle inscription ?"),
       Cadre1(fenetre, cp1252("Choix de la leçon de départ")),
       Etiquette3{{Etiquette{Cadre1, cp1252("Écrire le numéro de la séquence de leçons.")},
@@ -101,7 +101,15 @@ Feuille1::Feuille1()
         z.police(policeform);
         z.longueurmax(i == 0 ? 2 : 24);
         z.ontouche = [this, i](int& c) { eleve_touche(i, c); };
-        z.ontouchebas = [this, i](int& code, int) { eleve_touchebas(i, code); };
+        z.ontouchebas = [this, i](int& code, int) {
+            if (code == touchef2) {
+                code = 0;
+                Commande3_clic();
+                return;
+            }
+            taire();
+            eleve_touchebas(i, code);
+        };
         z.onfocus = [this, i] { eleve_focus(i); };
         // What reaches a field without being typed (pasted) keeps to the same rule.
         z.onchange = [this, i] {
@@ -117,6 +125,17 @@ Feuille1::Feuille1()
     Commande2.placer(6000, 3720, 1335, 435);
     Commande2.police(policegrande);
     Commande2.onclic = [this] { Commande2_clic(); };
+    // A young pupil hears what to write; the keyboard stays in his field.
+    Commande3.placer(7440, 3720, 1230, 435);
+    Commande3.police(policeform);
+    Commande3.hautparleur(true);
+    Commande3.visible(etat.lecturevoix != 0);
+    Commande3.actif(disponible());
+    Commande3.bulle(disponible()
+                        ? cp1252("Écouter ce qu'il faut écrire (touche F2).")
+                        : cp1252("La lecture à voix haute n'est pas possible sur cet ordinateur : "
+                                 "aucune voix française ne répond (synthèse vocale absente)."));
+    Commande3.onclic = [this] { Commande3_clic(); };
 
     // The lesson menu.
     Label1.placer(80, 240, 2500, 375);
@@ -235,7 +254,51 @@ Feuille1::Feuille1()
     }
 }
 
-Feuille1::~Feuille1() = default;
+Feuille1::~Feuille1() {
+    taire();
+}
+
+void Feuille1::cacher() {
+    taire();
+    fenetre.cacher();
+}
+
+std::string Feuille1::alire() const {
+    // Field i and its label: the first name's label stands on the second line.
+    const int etiquettes[3] = {0, 2, 1};
+    int champ = -1;
+    for (int i = 0; i < 3 && champ < 0; ++i)
+        if (eleve[i].afocus()) champ = i;
+    for (int i = 0; i < 3 && champ < 0; ++i)
+        if (eleve[i].texte().empty()) champ = i;
+    std::string t;
+    auto phrase = [&t](std::string p) {
+        p = sansblancs(p);
+        if (p.empty()) return;
+        if (!t.empty()) t += std::string(".?!:").find(t.back()) == std::string::npos ? ". " : " ";
+        t += p;
+    };
+    // The hint shown says what to write better than the field's label.
+    if (Forme1.visible() && champ >= 0 && !Etiquette4.visible()) {
+        std::string quoi = etiquette2[etiquettes[champ]].texte();
+        if (!quoi.empty() && quoi[0] >= 'A' && quoi[0] <= 'Z')
+            quoi[0] = static_cast<char>(quoi[0] + 32);
+        phrase(cp1252("Écris ") + quoi);
+    }
+    if (Etiquette4.visible()) phrase(Etiquette4.texte());
+    if (Cadre2.visible()) phrase(Etiquette3[1].texte());
+    if (Cadre1.visible()) phrase(Etiquette3[0].texte());
+    return lisible(t);
+}
+
+void Feuille1::Commande3_clic() {
+    if (parle()) {
+        taire();
+        return;
+    }
+    if (etat.lecturevoix == 0 || !disponible()) return;
+    parler(alire(), etat.lecturevoix == 1);
+}
 
 double Feuille1::largeurdesign(const std::string& texte, const Police& p) {
     const double e = fenetre.echelle();
@@ -284,6 +347,7 @@ void Feuille1::montrercarte(bool oui) {
     Forme1.visible(oui);
     Commande1.visible(oui);
     Commande2.visible(oui);
+    Commande3.visible(oui && etat.lecturevoix != 0);
     for (ZoneTexte& z : eleve)
         z.visible(oui);
     for (Etiquette& e : etiquette2)

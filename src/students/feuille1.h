@@ -21,7 +21,8 @@ class Feuille1 : public Ecran {
   public:
     Feuille1();
     ~Feuille1() override;
-    void cacher() override { fenetre.cacher(); }
+    // Leaving the card silences « Écouter ».
+    void cacher() override;
 
     // Checks field i (0 group, 1 first name, 2 last name): dernierchoix 1 when
     // it is filled in, otherwise 0 and a hint says what to write.
@@ -39,6 +40,11 @@ class Feuille1 : public Ecran {
     void eleve_focus(int i);
     void Commande1_clic(); // OK
     void Commande2_clic(); // Corriger
+    // « Écouter » (and F2 in a field): says what to write in the field with
+    // the focus, and the hint shown; pressed while it speaks, stops.
+    void Commande3_clic();
+    // What « Écouter » says (Windows-1252, French to be heard).
+    std::string alire() const;
     void Commande5_clic(int i);
     void Commande5_focus(int i);
     void Commande5_touchebas(int& code);
@@ -59,6 +65,7 @@ class Feuille1 : public Ecran {
     std::array<Etiquette, 4> etiquette2;
     std::array<ZoneTexte, 3> eleve;
     Bouton Commande1, Commande2;
+    Bouton Commande3; // « Écouter »
     Etiquette Label1;
     std::array<Bouton, 9> Command1;
     Dessin Image5; // index 12 of the program's picture array: the exit button

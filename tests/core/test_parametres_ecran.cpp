@@ -598,3 +598,66 @@ TEST_F(ParametreEcran, AFileHeldByAnotherComputerKeepsTheScreensChoices) {
     EXPECT_EQ(etat.critere, 3);
     EXPECT_FALSE(ecranouvert("parametre"));
 }
+
+namespace {
+// Reading aloud: its own file beside "defaut", which keeps its two records.
+TEST_F(ParametreEcran, LaLectureAVoixHauteSEnregistreDansSonPropreFichier) {
+    parametre& p = ouvrir();
+    ASSERT_TRUE(p.Cadre8);
+    EXPECT_TRUE(p.option1[15]->valeur()); // "Normale" when nothing was saved
+    choisir(p, {14});                     // "Lente"
+    EXPECT_TRUE(p.modifie());
+    p.Commande1_clic(0);
+    EXPECT_TRUE(messages.vus.empty());
+    EXPECT_EQ(dossier.lire(fichierlecture), " 1 \r\n");
+    EXPECT_EQ(dossier.lire("defaut"),
+              etat.dossiereleves + "\r-1 \r 0 \r 0 \r 2 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
+    EXPECT_EQ(etat.lecturevoix, 1);
+    suivant();
+    parametre& q = ouvrir();
+    EXPECT_TRUE(q.option1[14]->valeur());
+    EXPECT_FALSE(q.option1[15]->valeur());
+}
+
+// Another computer turned reading off meanwhile; this one changed something
+// else: the file keeps the other's choice, which comes into force here.
+TEST_F(ParametreEcran, LaLectureChoisieAilleursResteQuandOnNEnChangePas) {
+    parametre& p = ouvrir();
+    dossier.ecrire(fichierlecture, " 0 \r\n");
+    choisir(p, {5});
+    p.Commande1_clic(0);
+    EXPECT_EQ(dossier.lire(fichierlecture), " 0 \r\n");
+    EXPECT_EQ(etat.lecturevoix, 0);
+}
+
+TEST_F(ParametreEcran, UnFichierDeLectureTenuAilleursEstDit) {
+    parametre& p = ouvrir();
+    const int delai = delaiverrou;
+    delaiverrou = 50;
+    {
+        const Verrou autre(etat.dossierlogiciel + fichierlecture);
+        ASSERT_TRUE(autre.tenu());
+        choisir(p, {13});
+        p.Commande1_clic(0);
+    }
+    delaiverrou = delai;
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(messages.vus[0].texte, fichieroccupe(etat.dossierlogiciel + fichierlecture));
+    EXPECT_EQ(etat.lecturevoix, 2);
+}
+
+TEST(ParametresLecture, FichierLuEtRefusDeCeQuiNEstPasUneVitesse) {
+    DossierTemporaire d;
+    const std::pair<const char*, int> cas[] = {{" 0 \r\n", 0}, {" 1 \r\n", 1},  {" 2 \r\n", 2},
+                                               {"1", 1},       {" 3 \r\n", -1}, {"-1 \r\n", -1},
+                                               {"x\r\n", -1},  {"", -1}};
+    for (const auto& [contenu, attendu] : cas) {
+        d.ecrire("lecture", contenu);
+        etat.lecturevoix = 2;
+        lirelecture(d.chemin + "lecture");
+        EXPECT_EQ(etat.erreurfichier, attendu < 0 ? 1 : 0) << contenu;
+        EXPECT_EQ(etat.lecturevoix, attendu < 0 ? 2 : attendu) << contenu;
+    }
+    EXPECT_EQ(textelecture(1), " 1 \r\n");
+}
+} // namespace

@@ -58,6 +58,15 @@ for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 li
     esac
 done
 
+# The voice of « Écouter », which the program can do without.
+recommends=$(champ Recommends)
+for d in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do
+    case ", $recommends," in
+    *", $d,"*) ;;
+    *) echec "recommandation $d absente de « $recommends »" ;;
+    esac
+done
+
 # The files: launcher and program executable, the whole shipped data.
 fichier() { grep -q " \./$1\$" "$racine/contenu"; }
 droits() { grep -q "^$2 .* \./$1\$" "$racine/contenu"; }

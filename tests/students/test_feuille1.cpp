@@ -1,6 +1,7 @@
 #include "students/feuille1.h"
 #include "students/fiche.h"
 
+#include "platform/voix.h"
 #include "students/sequences.h"
 #include "test_feuilles.h"
 
@@ -643,4 +644,33 @@ TEST_F(Feuille1Ecran, HelpMenuExplainsTheCard) {
                                          "la touche TAB ou ENTER." + s);
     EXPECT_EQ(messages.vus[0].titre, "Message");
     EXPECT_EQ(messages.vus[0].style, iconeattention);
+}
+
+// « Écouter » on the card: a young pupil hears what to write in his field,
+// then the hint; typing silences the voice.
+TEST_F(Feuille1Ecran, EcouterDitCeQuIlFautEcrire) {
+    std::vector<std::string> dits; // UTF-8
+    remplacervoix([&dits](const std::string& t) { dits.push_back(utf8(t)); });
+    Feuille1& f = ouvrir();
+    EXPECT_TRUE(f.Commande3.visible());
+    EXPECT_TRUE(f.Commande3.actif());
+    f.eleve[0].focus();
+    taper(f.eleve[0].widget(), Qt::Key_F2, "");
+    ASSERT_EQ(dits.size(), 1u);
+    EXPECT_EQ(dits[0],
+              "Écris le numéro de ton groupe: un nombre entre zéro et quatre-vingt-dix-neuf");
+    taper(f.eleve[0].widget(), Qt::Key_5, "5");
+    ASSERT_EQ(dits.size(), 2u);
+    EXPECT_EQ(dits[1], ""); // stopped by the key
+    EXPECT_EQ(f.eleve[0].texte(), "5");
+    // The first name is missing: the hint is what he hears.
+    identifier(f, "5", "L", "ROY");
+    taper(f.eleve[1].widget(), Qt::Key_F2, "");
+    ASSERT_EQ(dits.size(), 3u);
+    EXPECT_EQ(dits[2], "Écris ton prénom.");
+    // Pressed again while it speaks: silence.
+    f.Commande3_clic();
+    ASSERT_EQ(dits.size(), 4u);
+    EXPECT_EQ(dits[3], "");
+    remplacervoix([](const std::string&) {});
 }
