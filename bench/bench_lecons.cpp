@@ -65,11 +65,11 @@ BENCHMARK(BM_ouvrirlecon)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 void BM_filesequence(benchmark::State& s) {
     Dossier d;
-    std::string titres(800, ' ');
     std::string liste;
     for (int n = 1; n <= 60; ++n)
         liste += " " + std::to_string(n * 7) + ",";
-    ecriresequence(32, titres, enregistrementsequence(liste));
+    ecriresequence(32, std::string(longueurtitresequence, ' '), enregistrementsequence(liste), "",
+                   "", true);
     etat.numerosequence = 32;
     for (auto _ : s) {
         filesequence();

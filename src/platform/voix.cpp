@@ -71,11 +71,16 @@ void preparervoix() {
             ouverture = absente;
             return;
         }
-        QObject::connect(m, &QTextToSpeech::stateChanged, [](QTextToSpeech::State s) {
+        QObject::connect(m, &QTextToSpeech::stateChanged, [m](QTextToSpeech::State s) {
             enattente = false;
             enlecture = s == QTextToSpeech::Speaking;
             if (enlecture) commencee = true;
             if (s == QTextToSpeech::Ready || s == QTextToSpeech::Error) fini = true;
+            // No sound comes out (no sound card, no sound server): from now on
+            // the voice is said to be absent, and the buttons show it.
+            if (s == QTextToSpeech::Error &&
+                m->errorReason() == QTextToSpeech::ErrorReason::Playback)
+                ouverture = absente;
         });
         moteur = m;
         ouverture = prete;
