@@ -74,6 +74,10 @@ MDI1::MDI1()
             gestion[entreeimport] = &gestionnaire.ajouter(cp1252("Importer une &liste d'élèves"));
             gestion[entreeimport]->onclic = [] { entreegestion(entreeimport); };
         }
+        if (i == 2) {
+            gestion[entreepassage] = &gestionnaire.ajouter(cp1252("Passer à l'année sui&vante"));
+            gestion[entreepassage]->onclic = [] { entreegestion(entreepassage); };
+        }
     }
     infor[0] = &info.ajouter(cp1252("É&diteur"));
     infor[1] = &info.ajouter("&Guide et annexes");

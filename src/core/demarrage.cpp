@@ -3,6 +3,7 @@
 #include "admin/creerexercice.h"
 #include "admin/importeleves.h"
 #include "admin/inscription.h"
+#include "admin/passagegroupes.h"
 #include "admin/menulecon.h"
 #include "admin/sequence.h"
 #include "core/depart.h"
@@ -37,6 +38,7 @@ void enregistrerecrans() {
     enregistrerecran("resultat", [] { return std::make_unique<resultat>(); });
     enregistrerecran("tableauclasse", [] { return std::make_unique<tableauclasse>(); });
     enregistrerecran("importeleves", [] { return std::make_unique<importeleves>(); });
+    enregistrerecran("passagegroupes", [] { return std::make_unique<passagegroupes>(); });
     enregistrerecran("creerexercice", [] { return std::make_unique<creerexercice>(); });
     enregistrerecran("sequence", [] { return std::make_unique<sequence>(); });
     enregistrerecran("menulecon", [] { return std::make_unique<menulecon>(); });

@@ -20,6 +20,7 @@ int16_t niveaurequis(int entree, const std::string& droits, bool motpasseenseign
         return motpassegestionnaire ? 2 : motpasseenseignant ? 1 : 0;
     if (entree == entreetableau) entree = 3;
     if (entree == entreeimport) entree = 0;
+    if (entree == entreepassage) entree = 2;
     if (entree < 0 || entree > 8 || entree == 4) return -1;
     const size_t ligne = static_cast<size_t>(entree <= 3 ? entree + 1 : entree);
     // A row the rights string does not hold (or holds damaged) opens no door.
@@ -58,6 +59,8 @@ EcranGestion ecrangestion(int entree) {
         return {"tableauclasse", 0};
     case entreeimport:
         return {"importeleves", 0};
+    case entreepassage:
+        return {"passagegroupes", 0};
     case entreeguide:
         return {"document", 0};
     default:

@@ -1,0 +1,121 @@
+#include "admin/passagegroupes.h"
+
+#include "core/MDI1.h"
+#include "core/etat.h"
+#include "core/principal.h"
+#include "platform/messages.h"
+#include "platform/texte.h"
+#include "students/fiche.h"
+
+namespace {
+const Police policeform{"Arial", 9.75, true, false};
+constexpr Couleur sarcelle = 0x808000;
+} // namespace
+
+passagegroupes::passagegroupes()
+    : fenetre(&creerfenetreprincipale().fenetre, 9600, 6645, etat.echelle),
+      Etiquette1(fenetre, "Tous les groupes avancent de :"), Etiquette2(fenetre),
+      Etiquette3(fenetre,
+                 cp1252("Chaque élève garde ses résultats ; un élève qui travaille pendant ce "
+                        "temps sur un autre ordinateur retrouve son travail dans son nouveau "
+                        "groupe.")),
+      Decalage(fenetre), Liste1(fenetre), Commande1(fenetre, "&Faire passer les groupes"),
+      Commande2(fenetre, "&Quitter") {
+    fenetre.titre(cp1252("Passer à l'année suivante"));
+    fenetre.couleurfond(sarcelle);
+    Etiquette1.placer(240, 300, 3900, 330);
+    Decalage.placer(4200, 260, 450, 375);
+    Etiquette3.placer(240, 800, 9120, 660);
+    Liste1.placer(240, 1600, 9120, 3600);
+    Etiquette2.placer(240, 5350, 9120, 500);
+    Commande1.placer(240, 5950, 3600, 420);
+    Commande2.placer(6760, 5950, 2600, 420);
+    for (Etiquette* e : {&Etiquette1, &Etiquette2, &Etiquette3}) {
+        e->police(policeform);
+        e->transparent(true);
+        e->couleurtexte(blanc);
+    }
+    Etiquette2.couleurtexte(jaune);
+    Decalage.police(policeform);
+    Decalage.longueurmax(1);
+    Decalage.texte("1");
+    Decalage.ontouche = [](int& c) {
+        if (c >= 32 && (c < '1' || c > '9')) c = 0;
+    };
+    Decalage.onchange = [this] { Decalage_change(); };
+    Liste1.police(policeform);
+    for (Bouton* b : {&Commande1, &Commande2})
+        b->police(policeform);
+    Commande1.onclic = [this] { Commande1_clic(); };
+    Commande2.onclic = [this] { Commande2_clic(); };
+    fenetre.apercutouches(true);
+    fenetre.ontouchebas = [this](int& code, int maj) { touchebas(code, maj); };
+    fenetre.afficher();
+    Decalage_change();
+    Decalage.focus();
+}
+
+passagegroupes::~passagegroupes() = default;
+
+void passagegroupes::Decalage_change() {
+    const std::string t = filtrerchiffres(Decalage.texte());
+    plan = planpassage(groupeseleves(etat.dossiereleves), t.empty() ? 0 : t[0] - '0');
+    Liste1.vider();
+    for (const Passage& p : plan.etapes)
+        Liste1.ajouter(textepassage(p));
+    if (plan.erreur.empty() && plan.etapes.empty())
+        plan.erreur = cp1252("Aucun groupe n'a d'élèves.");
+    Etiquette2.couleurtexte(plan.erreur.empty() ? jaune : rouge);
+    Etiquette2.texte(plan.erreur);
+    Commande1.actif(plan.erreur.empty());
+    Commande1.pardefaut(plan.erreur.empty());
+}
+
+void passagegroupes::Commande1_clic() {
+    if (!plan.erreur.empty() || plan.etapes.empty()) return;
+    int eleves = 0;
+    for (const Passage& p : plan.etapes)
+        eleves += p.eleves;
+    const std::string question =
+        cp1252("Faire passer ") + std::to_string(plan.etapes.size()) +
+        (plan.etapes.size() > 1 ? " groupes (" : " groupe (") + std::to_string(eleves) +
+        cp1252(eleves > 1 ? " élèves)" : " élève)") + cp1252(" à leur nouveau numéro ?");
+    if (message(question, etat.titre, boutonsouinon | iconequestion | boutondefaut2) != reponseoui)
+        return;
+    Liste1.vider();
+    std::string erreur;
+    int faits = 0;
+    for (const Passage& p : plan.etapes) {
+        const int n = passer(etat.dossiereleves, p, erreur);
+        faits += n;
+        Liste1.ajouter(cp1252("Groupe ") + std::to_string(p.de) + " -> " +
+                       std::to_string(p.vers) + " : " + std::to_string(n) +
+                       cp1252(n > 1 ? " élèves passés" : " élève passé"));
+        if (!erreur.empty()) break;
+    }
+    Commande1.actif(false);
+    Commande1.pardefaut(false);
+    Commande2.focus();
+    Etiquette2.couleurtexte(erreur.empty() ? jaune : rouge);
+    Etiquette2.texte(erreur.empty() ? std::to_string(faits) +
+                                          cp1252(faits > 1 ? " élèves ont changé de groupe."
+                                                           : " élève a changé de groupe.")
+                                    : erreur);
+    if (!erreur.empty()) message(erreur, etat.titre, iconeattention);
+}
+
+void passagegroupes::Commande2_clic() {
+    initialiseretat();
+    etat.numerosequence = -1;
+    etat.sauverfichier = 0;
+    ouvrirdansprincipale("Feuille1");
+    arranger();
+    fermerecran("passagegroupes");
+}
+
+void passagegroupes::touchebas(int& code, int) {
+    if (code == toucheechap) {
+        code = 0;
+        Commande2_clic();
+    }
+}
