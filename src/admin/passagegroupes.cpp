@@ -88,9 +88,9 @@ void passagegroupes::Commande1_clic() {
     for (const Passage& p : plan.etapes) {
         const int n = passer(etat.dossiereleves, p, erreur);
         faits += n;
-        Liste1.ajouter(cp1252("Groupe ") + std::to_string(p.de) + " -> " +
+        Liste1.ajouter(cp1252("Du groupe ") + std::to_string(p.de) + " au groupe " +
                        std::to_string(p.vers) + " : " + std::to_string(n) +
-                       cp1252(n > 1 ? " élèves passés" : " élève passé"));
+                       cp1252(n > 1 ? " élèves passés." : " élève passé."));
         if (!erreur.empty()) break;
     }
     Commande1.actif(false);

@@ -578,7 +578,21 @@ void sauvereleve(const std::string& chemin) {
     for (;;) {
         const Sauvegarde s = sauvegardereleve(chemin);
         etat.erreurfichier = s == Sauvegarde::faite ? 0 : 1;
-        if (s == Sauvegarde::faite) return;
+        if (s == Sauvegarde::faite) {
+            // His teacher moved him to another group while he worked: his
+            // work went there, and he is told which number to type next time.
+            if (!etat.fichiereleve.empty() && dossierdu(etat.fichiereleve) != dossierdu(chemin)) {
+                const std::string d = dossierdu(etat.fichiereleve);
+                const std::string g = d.substr(d.size() >= 2 ? d.size() - 2 : 0);
+                const std::string n = g.size() == 2 && g[0] == '0' ? g.substr(1) : g;
+                message(cp1252("Ton enseignant t'a fait passer dans le groupe ") + n +
+                            cp1252(". Ton travail y est enregistré.") + "\r\n" +
+                            cp1252("La prochaine fois, écris ") + n +
+                            cp1252(" comme numéro de groupe."),
+                        etat.titre, iconeinformation);
+            }
+            return;
+        }
         if (s == Sauvegarde::double_ || s == Sauvegarde::pleine || s == Sauvegarde::supprime) {
             messagesauvegarde(s, chemin);
             // A pupil removed by a teacher is not written again this session.

@@ -73,6 +73,12 @@ TEST_F(EcranPassage, ChaqueGroupePasseAvecSesResultatsEtSonJournal) {
     eleve(3, "ANNE", "ROY", 12);
     eleve(3, "LÉO", "ROY", 13);
     eleve(4, "ZOÉ", "MARTIN", 14);
+    // ANNE works on another computer meanwhile: her copy read her file.
+    const std::string anne = groupe(3) + calculernomfichier("ANNE", "ROY").nom;
+    lireeleve(anne, 0);
+    etat.fichiereleve = anne;
+    etat.dossiergroupe = groupe(3);
+    const Etat copie = etat;
     passagegroupes& s = ouvrir();
     ASSERT_EQ(s.Liste1.nombre(), 2);
     EXPECT_EQ(utf8(s.Liste1.element(0)), "L'élève du groupe 4 passe dans le groupe 5.");
@@ -98,6 +104,22 @@ TEST_F(EcranPassage, ChaqueGroupePasseAvecSesResultatsEtSonJournal) {
     EXPECT_EQ(lirejournal(j).size(), 2u);
     EXPECT_EQ(utf8(s.Etiquette2.texte()), "3 élèves ont changé de groupe.");
     EXPECT_FALSE(s.Commande1.actif());
+
+    // ANNE's lesson ends on her computer: her work reaches her new group, and
+    // she is told where it went.
+    etat = copie;
+    etat.etatlecons[19] = static_cast<char>(48 + 90);
+    messages.vus.clear();
+    sauvereleve(anne);
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(utf8(messages.vus[0].texte),
+              "Ton enseignant t'a fait passer dans le groupe 4. Ton travail y est enregistré.\r\n"
+              "La prochaine fois, écris 4 comme numéro de groupe.");
+    ASSERT_TRUE(lirefichier(groupe(4) + calculernomfichier("ANNE", "ROY").nom, c));
+    lirecontenueleve(c, 0, e);
+    EXPECT_EQ(e.etatlecons[19], static_cast<char>(48 + 90));
+    EXPECT_EQ(e.etatlecons[11], static_cast<char>(48 + 85));
+    EXPECT_FALSE(ouvrable(anne));
 }
 
 TEST_F(EcranPassage, UnGroupeQuiDepasseQuatreVingtDixNeufNeBougeRien) {

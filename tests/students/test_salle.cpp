@@ -149,8 +149,10 @@ TEST(Salle, ARemovedOrRenamedPupilIsNeverWrittenIntoAnotherFile) {
         terminer(401, '\x94');
         sauvereleve(f);
         if (c.action == 2) {
-            // His result went where he went, with his new name.
-            EXPECT_TRUE(messages.vus.empty());
+            // His result went where he went, with his new name, and he is
+            // told which group he is in now.
+            ASSERT_EQ(messages.vus.size(), 1u);
+            EXPECT_NE(utf8(messages.vus[0].texte).find("dans le groupe 5."), std::string::npos);
             EXPECT_FALSE(ouvrable(f));
             const std::string n = "qdr#05" + std::string(1, separateur) + "JEALU.MAR";
             auto e = lu(d.lire(n));
