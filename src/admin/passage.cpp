@@ -46,23 +46,25 @@ std::map<int, int> groupeseleves(const std::string& dossiereleves) {
     return g;
 }
 
-int passer(const std::string& dossiereleves, const Passage& p, std::string& erreur) {
-    const std::string de = dossiereleves + nomdossiergroupe(std::to_string(p.de)) + separateur;
-    const std::string vers = dossiereleves + nomdossiergroupe(std::to_string(p.vers)) + separateur;
+int deplacereleves(const std::string& dossiereleves, int de, int vers,
+                   const std::vector<EleveGroupe>& eleves, std::string& erreur) {
+    const std::string source = dossiereleves + nomdossiergroupe(std::to_string(de)) + separateur;
+    const std::string cible = dossiereleves + nomdossiergroupe(std::to_string(vers)) + separateur;
     int n = 0;
-    for (const EleveGroupe& e : elevesgroupe(de)) {
-        lireeleve(de + e.fichier, 0);
-        Sauvegarde s = etat.erreurfichier == 0 ? deplacereleve(de + e.fichier, vers + e.fichier)
-                                               : Sauvegarde::impossible;
+    for (const EleveGroupe& e : eleves) {
+        lireeleve(source + e.fichier, 0);
+        Sauvegarde s = etat.erreurfichier == 0
+                           ? deplacereleve(source + e.fichier, cible + e.fichier)
+                           : Sauvegarde::impossible;
         if (s != Sauvegarde::faite) {
             erreur = e.prenom + " " + e.nom + cp1252(" n'a pas pu passer dans le groupe ") +
-                     std::to_string(p.vers) +
+                     std::to_string(vers) +
                      (s == Sauvegarde::occupee   ? cp1252(" : un autre ordinateur tient son fichier.")
                       : s == Sauvegarde::pleine  ? cp1252(" : ce groupe est plein.")
                       : s == Sauvegarde::double_ ? cp1252(" : un élève du même nom y est déjà.")
                                                  : cp1252(" : son fichier n'a pas pu être écrit.")) +
-                     cp1252(" Ceux qui restent sont toujours dans le groupe ") +
-                     std::to_string(p.de) + ".";
+                     cp1252(" Ceux qui restent sont toujours dans le groupe ") + std::to_string(de) +
+                     ".";
             break;
         }
         ++n;
@@ -74,4 +76,10 @@ int passer(const std::string& dossiereleves, const Passage& p, std::string& erre
     etat.nomeleve.clear();
     etat.sauverfichier = 0;
     return n;
+}
+
+int passer(const std::string& dossiereleves, const Passage& p, std::string& erreur) {
+    return deplacereleves(
+        dossiereleves, p.de, p.vers,
+        elevesgroupe(dossiereleves + nomdossiergroupe(std::to_string(p.de)) + separateur), erreur);
 }

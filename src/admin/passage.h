@@ -3,6 +3,8 @@
 // in one step (« les 6 élèves du groupe 3 passent dans le groupe 4 »), each
 // pupil keeping all his results and his journal lines, and no group landing
 // on one that still holds pupils.
+#include "admin/importation.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -33,3 +35,7 @@ std::map<int, int> groupeseleves(const std::string& dossiereleves);
 // lines); the number moved. Stops at the first that cannot be moved, said in
 // erreur; those moved stay moved and the others where they were.
 int passer(const std::string& dossiereleves, const Passage& p, std::string& erreur);
+// The same for the chosen pupils of group de, into group vers (which may hold
+// pupils already, up to its limit of 40).
+int deplacereleves(const std::string& dossiereleves, int de, int vers,
+                   const std::vector<EleveGroupe>& eleves, std::string& erreur);

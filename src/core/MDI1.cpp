@@ -77,6 +77,9 @@ MDI1::MDI1()
         if (i == 2) {
             gestion[entreepassage] = &gestionnaire.ajouter(cp1252("Passer à l'année sui&vante"));
             gestion[entreepassage]->onclic = [] { entreegestion(entreepassage); };
+            gestion[entreechangement] =
+                &gestionnaire.ajouter(cp1252("Changer des élèves de &groupe"));
+            gestion[entreechangement]->onclic = [] { entreegestion(entreechangement); };
         }
     }
     infor[0] = &info.ajouter(cp1252("É&diteur"));

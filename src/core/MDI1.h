@@ -17,7 +17,7 @@ class MDI1 {
     std::array<ElementMenu*, 2> quitter{};
     Menu& bilan;
     Menu& gestionnaire;
-    std::array<ElementMenu*, 13> gestion{}; // by entry: 10 class table, 11 import, 12 passage
+    std::array<ElementMenu*, 14> gestion{}; // by entry: 10 class table, 11 import, 12-13 moves
     Menu& info;
     std::array<ElementMenu*, 2> infor{};
     Menu& aide;

@@ -1,5 +1,6 @@
 #include "core/demarrage.h"
 
+#include "admin/changementgroupe.h"
 #include "admin/creerexercice.h"
 #include "admin/importeleves.h"
 #include "admin/inscription.h"
@@ -39,6 +40,7 @@ void enregistrerecrans() {
     enregistrerecran("tableauclasse", [] { return std::make_unique<tableauclasse>(); });
     enregistrerecran("importeleves", [] { return std::make_unique<importeleves>(); });
     enregistrerecran("passagegroupes", [] { return std::make_unique<passagegroupes>(); });
+    enregistrerecran("changementgroupe", [] { return std::make_unique<changementgroupe>(); });
     enregistrerecran("creerexercice", [] { return std::make_unique<creerexercice>(); });
     enregistrerecran("sequence", [] { return std::make_unique<sequence>(); });
     enregistrerecran("menulecon", [] { return std::make_unique<menulecon>(); });

@@ -20,7 +20,7 @@ int16_t niveaurequis(int entree, const std::string& droits, bool motpasseenseign
         return motpassegestionnaire ? 2 : motpasseenseignant ? 1 : 0;
     if (entree == entreetableau) entree = 3;
     if (entree == entreeimport) entree = 0;
-    if (entree == entreepassage) entree = 2;
+    if (entree == entreepassage || entree == entreechangement) entree = 2;
     if (entree < 0 || entree > 8 || entree == 4) return -1;
     const size_t ligne = static_cast<size_t>(entree <= 3 ? entree + 1 : entree);
     // A row the rights string does not hold (or holds damaged) opens no door.
@@ -61,6 +61,8 @@ EcranGestion ecrangestion(int entree) {
         return {"importeleves", 0};
     case entreepassage:
         return {"passagegroupes", 0};
+    case entreechangement:
+        return {"changementgroupe", 0};
     case entreeguide:
         return {"document", 0};
     default:

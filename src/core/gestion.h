@@ -18,6 +18,8 @@ inline constexpr int entreeimport = 11;
 // « Passer à l'année suivante », under « Modifier des inscriptions » and
 // guarded by the same row.
 inline constexpr int entreepassage = 12;
+// « Changer des élèves de groupe », beside it, guarded by the same row.
+inline constexpr int entreechangement = 13;
 
 // The level an entry requires. Entries 0..3 and 5..8 read their row of the
 // rights string (entry x is row x + 1 up to 3, row x from 5 on), the class

@@ -1,5 +1,6 @@
 // The end of the year: the plan of the groups' passage, and the screen that
 // moves every pupil with his results while his copy may be saving him.
+#include "admin/changementgroupe.h"
 #include "admin/importation.h"
 #include "admin/passage.h"
 #include "admin/passagegroupes.h"
@@ -131,4 +132,53 @@ TEST_F(EcranPassage, UnGroupeQuiDepasseQuatreVingtDixNeufNeBougeRien) {
     EXPECT_NE(utf8(s.Etiquette2.texte()).find("Le groupe 99 ne peut pas passer"), std::string::npos);
     s.Decalage.texte("");
     EXPECT_FALSE(s.Commande1.actif());
+}
+
+namespace {
+struct EcranChangement : EcranGestion<changementgroupe> {
+    EcranChangement() : EcranGestion("changementgroupe") {}
+    std::string groupe(int g) { return eleves + nomdossiergroupe(std::to_string(g)) + separateur; }
+};
+} // namespace
+
+TEST_F(EcranChangement, LesElevesChoisisChangentDeGroupeAuClavier) {
+    creerdossier(eleves + "qdr#03");
+    for (const char* prenom : {"LÉA", "HUGO", "INÈS"}) {
+        Etat e;
+        e.prenomeleve = cp1252(prenom);
+        e.nomeleve = "FAURE";
+        e.etatlecons.assign(505, '#');
+        ecrirefichier(groupe(3) + calculernomfichier(e.prenomeleve, e.nomeleve).nom,
+                      contenueleve(e));
+    }
+    creerdossier(eleves + "qdr#08");
+    ecrireeleves(groupe(8), 38);
+    changementgroupe& s = ouvrir();
+    ASSERT_EQ(focus(), s.De.widget());
+    ecrire(focus(), "3\r");
+    ASSERT_EQ(s.Liste1.nombre(), 3);
+    EXPECT_TRUE(s.Liste1.choisi(0) && s.Liste1.choisi(1) && s.Liste1.choisi(2));
+    ASSERT_EQ(focus(), s.Vers.widget());
+    // Group 8 holds 38: three more would pass 40.
+    ecrire(focus(), "8\r");
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(utf8(messages.vus[0].texte),
+              "Le groupe 8 a 38 élèves : il ne peut en recevoir que 2.");
+    EXPECT_EQ(elevesgroupe(groupe(3)).size(), 3u);
+    // One left out: the two others move, after « Oui ».
+    s.Liste1.choisir(1, false);
+    const std::string reste = s.eleves[1].fichier;
+    messages.reponses.push_back(reponseoui);
+    s.Commande1_clic();
+    EXPECT_EQ(utf8(messages.vus.back().texte), "Déplacer 2 élèves du groupe 3 dans le groupe 8 ?");
+    const std::vector<EleveGroupe> trois = elevesgroupe(groupe(3));
+    ASSERT_EQ(trois.size(), 1u);
+    EXPECT_EQ(trois[0].fichier, reste);
+    EXPECT_EQ(elevesgroupe(groupe(8)).size(), 40u);
+    EXPECT_EQ(s.Liste1.nombre(), 1);
+    EXPECT_EQ(utf8(s.Etiquette4.texte()), "2 élèves sont passés dans le groupe 8.");
+    // The same group is refused.
+    s.Vers.texte("3");
+    s.Commande1_clic();
+    EXPECT_EQ(utf8(messages.vus.back().texte), "Ils sont déjà dans le groupe 3.");
 }

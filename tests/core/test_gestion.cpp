@@ -62,7 +62,8 @@ TEST(GestionNiveaux, EachEntryRequiresItsRowOrTheHighestPassword) {
         {"00000x000000000", true, true, 6, 2, false, false, true},
         // The separator and unknown entries open nothing.
         {"000000000000000", false, false, 4, -1, false, false, false},
-        {"000000000000000", false, false, 13, -1, false, false, false},
+        {"000000000000000", false, false, 14, -1, false, false, false},
+        {"002000000000000", true, true, entreechangement, 2, false, false, true},
         {"001000000000000", true, true, entreepassage, 1, false, true, true},
         {"100000000000000", true, true, entreeimport, 1, false, true, true},
         {"000100000000000", true, true, entreetableau, 1, false, true, true},
@@ -85,6 +86,7 @@ TEST(GestionNiveaux, EachEntryRequiresItsRowOrTheHighestPassword) {
     EXPECT_EQ(ecrangestion(entreetableau).nom, "tableauclasse");
     EXPECT_EQ(ecrangestion(entreeimport).nom, "importeleves");
     EXPECT_EQ(ecrangestion(entreepassage).nom, "passagegroupes");
+    EXPECT_EQ(ecrangestion(entreechangement).nom, "changementgroupe");
     for (const char* droits : {"00010000", "00020000", "22202222", "000"})
         EXPECT_EQ(niveaurequis(entreetableau, droits, true, true),
                   niveaurequis(3, droits, true, true))
