@@ -228,7 +228,11 @@ bool deplacerjournal(const std::string& groupeancien, std::string_view ancien,
     const Changement m = modifierfichier(source, [&](bool existe, std::string& contenu) {
         if (!existe) return false;
         contenu = extrairejournal(contenu, ancien, nouveau).reste;
-        return true;
+        // A journal whose last lines left goes, so that a group emptied by
+        // moves leaves an empty folder the registration screen tidies.
+        if (!contenu.empty()) return true;
+        supprimerfichier(source);
+        return false;
     });
     return m == Changement::faite || m == Changement::inchangee;
 }

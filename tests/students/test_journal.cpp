@@ -171,6 +171,12 @@ TEST(Journal, APupilsLinesFollowHisFile) {
     EXPECT_EQ(d.lire("g2/journal.txt"), ligne(exemple("ICI.CCC")) + ligne(exemple("NOUVEAU.AAC")) +
                                             ligne(exemple("NOUVEAU.AAC")));
 
+    // The last lines leave: the journal goes with them, and the emptied
+    // group folder can go.
+    ASSERT_TRUE(deplacerjournal(g1, "AUTRE.BBB", g2, "AUTRE.BBC"));
+    EXPECT_FALSE(existechemin(g1 + std::string(nomjournal)));
+    EXPECT_EQ(lirejournal(d.lire("g2/journal.txt")).size(), 4u);
+
     // A group with no journal: nothing to move, nothing made.
     ASSERT_TRUE(creerdossier(d.chemin + "g3"));
     const std::string g3 = d.chemin + "g3" + separateur;
