@@ -85,7 +85,7 @@ Feuille4::Feuille4()
                         ? cp1252("Écouter l'énoncé, l'aide ou le message (touche F2). Appuie "
                                  "encore pour arrêter.")
                         : cp1252("La lecture à voix haute n'est pas possible sur cet ordinateur : "
-                                 "aucune voix française ne répond (synthèse vocale absente)."));
+                                 "pas de son, ou pas de voix française (synthèse vocale absente)."));
     Commande2.onclic = [this] { Commande2_clic(); };
 
     Timer1.intervalle(400);

@@ -3,6 +3,9 @@
 #include "platform/qt.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMetaObject>
 #include <QTextToSpeech>
@@ -52,9 +55,35 @@ template <class F> void surlefil(F f) {
 }
 } // namespace
 
+bool sortiesonore(const std::string& cartes, bool serveur) {
+    if (serveur) return true;
+    // "--- no soundcards ---", or nothing at all, lists no card.
+    return cartes.find('[') != std::string::npos;
+}
+
+namespace {
+// This computer's answer to sortiesonore. Elsewhere than Linux the system's
+// own sound is taken to be there.
+bool sonici() {
+#ifdef Q_OS_LINUX
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const bool serveur =
+        !qgetenv("PULSE_SERVER").isEmpty() ||
+        (!runtime.isEmpty() && (QFileInfo::exists(QString::fromLocal8Bit(runtime) + "/pulse/native") ||
+                                QFileInfo::exists(QString::fromLocal8Bit(runtime) + "/pipewire-0")));
+    QFile f(QStringLiteral("/proc/asound/cards"));
+    std::string cartes;
+    if (f.open(QIODevice::ReadOnly)) cartes = f.read(4096).toStdString();
+    return sortiesonore(cartes, serveur);
+#else
+    return true;
+#endif
+}
+} // namespace
+
 void preparervoix() {
     if (crochet || ouverture != fermee) return;
-    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd"))) {
+    if (!sonici() || !QTextToSpeech::availableEngines().contains(QStringLiteral("speechd"))) {
         ouverture = absente;
         return;
     }

@@ -15,6 +15,12 @@ void fermervoix();
 // Whether a French voice can be heard: the speech service answered and has
 // one, or is still being opened (never waited for).
 bool disponible();
+// Whether sound can come out: a sound server answers here (PULSE_SERVER, or
+// the socket of PulseAudio or PipeWire in the session's runtime folder), or
+// the system lists a sound card (cartes: the text of /proc/asound/cards).
+// Without either, a voice would speak to nobody, and none is offered.
+bool sortiesonore(const std::string& cartes, bool serveur);
+
 // Says texte (Windows-1252, already French to be heard: see engine/lecture.h),
 // stopping what was being said. lente: the slow speed of the settings.
 void parler(const std::string& texte, bool lente = false);

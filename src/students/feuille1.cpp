@@ -134,7 +134,7 @@ Feuille1::Feuille1()
     Commande3.bulle(disponible()
                         ? cp1252("Écouter ce qu'il faut écrire (touche F2).")
                         : cp1252("La lecture à voix haute n'est pas possible sur cet ordinateur : "
-                                 "aucune voix française ne répond (synthèse vocale absente)."));
+                                 "pas de son, ou pas de voix française (synthèse vocale absente)."));
     Commande3.onclic = [this] { Commande3_clic(); };
 
     // The lesson menu.
