@@ -4,6 +4,7 @@
 
 #include "core/MDI1.h"
 #include "core/etat.h"
+#include "core/gestion.h"
 #include "core/fusion.h"
 #include "core/principal.h"
 #include "engine/balisage.h"
@@ -234,14 +235,5 @@ void creerexercice::Commande2_clic() {
 void creerexercice::quitter() {
     Minuterie1.actif(false);
     Minuterie2.actif(false);
-    initialiseretat();
-    etat.prenomeleve.clear();
-    etat.nomeleve.clear();
-    etat.reprisepermise = etat.reprisedefaut;
-    etat.positionfile = 0;
-    etat.numerosequence = -1;
-    etat.sauverfichier = 0;
-    ouvrirdansprincipale("Feuille1");
-    arranger();
-    fermerecran("creerexercice");
+    quittergestion("creerexercice");
 }

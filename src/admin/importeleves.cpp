@@ -4,6 +4,7 @@
 #include "admin/inscriptions.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
+#include "core/gestion.h"
 #include "core/principal.h"
 #include "platform/dialogues.h"
 #include "platform/fichiers.h"
@@ -181,14 +182,7 @@ void importeleves::Commande2_clic() {
 }
 
 void importeleves::Commande3_clic() {
-    initialiseretat();
-    etat.prenomeleve.clear();
-    etat.nomeleve.clear();
-    etat.numerosequence = -1;
-    etat.sauverfichier = 0;
-    ouvrirdansprincipale("Feuille1");
-    arranger();
-    fermerecran("importeleves");
+    quittergestion("importeleves");
 }
 
 void importeleves::touchebas(int& code, int) {

@@ -343,14 +343,5 @@ void inscription::quitterinscription() {
         fermerecran("resultat");
         etat.bilanouvert = 0;
     }
-    initialiseretat();
-    etat.prenomeleve.clear();
-    etat.nomeleve.clear();
-    etat.reprisepermise = etat.reprisedefaut;
-    etat.positionfile = 0;
-    etat.numerosequence = -1;
-    etat.sauverfichier = 0;
-    ouvrirdansprincipale("Feuille1");
-    arranger();
-    fermerecran("inscription");
+    quittergestion("inscription");
 }

@@ -2,6 +2,7 @@
 
 #include "core/MDI1.h"
 #include "core/etat.h"
+#include "core/gestion.h"
 #include "core/principal.h"
 #include "platform/messages.h"
 #include "platform/texte.h"
@@ -105,12 +106,7 @@ void passagegroupes::Commande1_clic() {
 }
 
 void passagegroupes::Commande2_clic() {
-    initialiseretat();
-    etat.numerosequence = -1;
-    etat.sauverfichier = 0;
-    ouvrirdansprincipale("Feuille1");
-    arranger();
-    fermerecran("passagegroupes");
+    quittergestion("passagegroupes");
 }
 
 void passagegroupes::touchebas(int& code, int) {

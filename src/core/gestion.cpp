@@ -162,3 +162,16 @@ void ouvrirgestion(int entree) {
     ouvrirecran(e.nom);
     arranger();
 }
+
+void quittergestion(const char* ecran) {
+    initialiseretat();
+    etat.prenomeleve.clear();
+    etat.nomeleve.clear();
+    etat.reprisepermise = etat.reprisedefaut;
+    etat.positionfile = 0;
+    etat.numerosequence = -1;
+    etat.sauverfichier = 0;
+    ouvrirdansprincipale("Feuille1");
+    arranger();
+    fermerecran(ecran);
+}

@@ -59,3 +59,7 @@ void guideetannexes();
 // screen in place of the identification screen. An entry whose screen is not
 // part of the program yet opens nothing and changes nothing.
 void ouvrirgestion(int entree);
+
+// Leaves the management screen of that name for the identification card:
+// nobody is the pupil at work and the work period starts again.
+void quittergestion(const char* ecran);
