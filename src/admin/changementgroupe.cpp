@@ -5,6 +5,7 @@
 #include "admin/passage.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
+#include "core/gestion.h"
 #include "core/principal.h"
 #include "platform/fichiers.h"
 #include "platform/messages.h"
@@ -76,8 +77,7 @@ changementgroupe::changementgroupe()
 changementgroupe::~changementgroupe() = default;
 
 void changementgroupe::lister() {
-    eleves = elevesgroupe(etat.dossiereleves + nomdossiergroupe(std::to_string(groupe)) +
-                          separateur);
+    eleves = elevesgroupe(dossierdugroupe(etat.dossiereleves, groupe));
     std::stable_sort(eleves.begin(), eleves.end(), [](const EleveGroupe& a, const EleveGroupe& b) {
         return avantfrancais(a.nom + " " + a.prenom, b.nom + " " + b.prenom);
     });
@@ -152,12 +152,7 @@ void changementgroupe::Commande1_clic() {
 }
 
 void changementgroupe::Commande2_clic() {
-    initialiseretat();
-    etat.numerosequence = -1;
-    etat.sauverfichier = 0;
-    ouvrirdansprincipale("Feuille1");
-    arranger();
-    fermerecran("changementgroupe");
+    quittergestion("changementgroupe");
 }
 
 void changementgroupe::touchebas(int& code, int) {

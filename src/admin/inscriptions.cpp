@@ -10,11 +10,21 @@
 #include <cstdint>
 #include <memory>
 
+std::vector<int> groupescrees(const std::string& dossiereleves) {
+    std::vector<int> groupes;
+    for (int j = 0; j <= 99; ++j)
+        if (existedossier(dossiereleves + nomdossiergroupe(std::to_string(j)))) groupes.push_back(j);
+    return groupes;
+}
+
+std::string dossierdugroupe(const std::string& dossiereleves, int groupe) {
+    return dossiereleves + nomdossiergroupe(std::to_string(groupe)) + separateur;
+}
+
 std::vector<int> balayergroupes(const std::string& dossiereleves) {
     std::vector<int> groupes;
-    for (int j = 0; j <= 99; ++j) {
+    for (int j : groupescrees(dossiereleves)) {
         const std::string dossier = dossiereleves + nomdossiergroupe(std::to_string(j));
-        if (!existedossier(dossier)) continue;
         // Only an empty folder can be removed: such a group is gone. Under the
         // group's lock: a pupil registering into it on another computer has
         // made it and is about to write his file there.

@@ -21,6 +21,11 @@ struct Inscription {
 // The students folder's group folders that are listed: an empty group folder
 // is removed on the way and not listed. Group numbers 0 to 99, ascending.
 std::vector<int> balayergroupes(const std::string& dossiereleves);
+// The group numbers whose folder the students folder holds, ascending, empty
+// ones too: a reading that tidies nothing.
+std::vector<int> groupescrees(const std::string& dossiereleves);
+// A group's folder, ending with the separator.
+std::string dossierdugroupe(const std::string& dossiereleves, int groupe);
 
 // Why a file of a group folder is not taken for a pupil.
 enum class Ecart {

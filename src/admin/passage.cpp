@@ -1,6 +1,7 @@
 #include "admin/passage.h"
 
 #include "admin/importation.h"
+#include "admin/inscriptions.h"
 #include "core/etat.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
@@ -38,18 +39,15 @@ std::string textepassage(const Passage& p) {
 
 std::map<int, int> groupeseleves(const std::string& dossiereleves) {
     std::map<int, int> g;
-    for (int j = 0; j <= 99; ++j) {
-        const std::string d = dossiereleves + nomdossiergroupe(std::to_string(j));
-        if (!existedossier(d)) continue;
-        g[j] = static_cast<int>(elevesgroupe(d + separateur).size());
-    }
+    for (int j : groupescrees(dossiereleves))
+        g[j] = static_cast<int>(elevesgroupe(dossierdugroupe(dossiereleves, j)).size());
     return g;
 }
 
 int deplacereleves(const std::string& dossiereleves, int de, int vers,
                    const std::vector<EleveGroupe>& eleves, std::string& erreur) {
-    const std::string source = dossiereleves + nomdossiergroupe(std::to_string(de)) + separateur;
-    const std::string cible = dossiereleves + nomdossiergroupe(std::to_string(vers)) + separateur;
+    const std::string source = dossierdugroupe(dossiereleves, de);
+    const std::string cible = dossierdugroupe(dossiereleves, vers);
     int n = 0;
     for (const EleveGroupe& e : eleves) {
         lireeleve(source + e.fichier, 0);
@@ -81,5 +79,5 @@ int deplacereleves(const std::string& dossiereleves, int de, int vers,
 int passer(const std::string& dossiereleves, const Passage& p, std::string& erreur) {
     return deplacereleves(
         dossiereleves, p.de, p.vers,
-        elevesgroupe(dossiereleves + nomdossiergroupe(std::to_string(p.de)) + separateur), erreur);
+        elevesgroupe(dossierdugroupe(dossiereleves, p.de)), erreur);
 }

@@ -287,17 +287,10 @@ std::vector<LigneEcole> lireecole(const std::string& dossiereleves, int critere,
     std::vector<LigneEcole> ecole;
     // Only read: an empty group folder stays where it is (the registration
     // screen is the one that tidies them).
-    std::vector<std::string> groupes;
-    std::vector<int> numeros;
-    for (int j = 0; j <= 99; ++j) {
-        const std::string dossier = dossiereleves + nomdossiergroupe(std::to_string(j));
-        if (!existedossier(dossier)) continue;
-        groupes.push_back(dossier + separateur);
-        numeros.push_back(j);
-    }
+    const std::vector<int> groupes = groupescrees(dossiereleves);
     for (size_t k = 0; k < groupes.size(); ++k) {
-        const int g = numeros[k];
-        const DossierClasse d = lireclasse(groupes[k]);
+        const int g = groupes[k];
+        const DossierClasse d = lireclasse(dossierdugroupe(dossiereleves, g));
         const Classe c = calculerclasse(d.eleves, d.journal, {}, critere, aujourdhui);
         ecole.push_back({g, static_cast<int>(d.eleves.size()), c.aaider, c.derniereactivite});
         if (avancement) avancement(static_cast<double>(k + 1) / static_cast<double>(groupes.size()));

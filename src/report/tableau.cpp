@@ -1,7 +1,9 @@
 #include "report/tableau.h"
 
+#include "admin/inscriptions.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
+#include "core/gestion.h"
 #include "core/principal.h"
 #include "platform/dialogues.h"
 #include "platform/evenements.h"
@@ -115,8 +117,7 @@ tableauclasse::tableauclasse()
     Sequences.onchange = [this] { Sequences_change(); };
 
     int choisi = 0;
-    for (int j = 0; j <= 99; ++j) {
-        if (!existedossier(etat.dossiereleves + nomdossiergroupe(std::to_string(j)))) continue;
+    for (int j : groupescrees(etat.dossiereleves)) {
         if (depuisinscription && j == etat.groupecourant) choisi = static_cast<int>(groupes.size());
         groupes.push_back(j);
         Groupes.ajouter(std::to_string(j));
@@ -165,7 +166,7 @@ void tableauclasse::Groupes_change() {
     const int i = Groupes.indexliste();
     if (i < 0 || i >= static_cast<int>(groupes.size())) return;
     groupe = groupes[static_cast<size_t>(i)];
-    dossiergroupe = etat.dossiereleves + nomdossiergroupe(std::to_string(groupe)) + separateur;
+    dossiergroupe = dossierdugroupe(etat.dossiereleves, groupe);
     selection = premiere = 0;
     ecole = false;
     Commande1[2].texte(cp1252(titresboutons[2]));
@@ -694,11 +695,7 @@ void tableauclasse::quitter() {
         if (Ecran* e = ecran("inscription")) e->demande(demandeautresinscriptions);
         return;
     }
-    nouvellesession();
-    initialiseretat();
-    ouvrirdansprincipale("Feuille1");
-    arranger();
-    fermerecran("tableauclasse");
+    quittergestion("tableauclasse");
 }
 
 // ---------------------------------------------------------------- printing
