@@ -6,7 +6,6 @@
 #include "platform/texte.h"
 #include "students/eleve.h"
 #include "students/fiche.h"
-#include "students/sequences.h"
 
 #include <algorithm>
 #include <memory>
@@ -315,18 +314,7 @@ void importer(ListeImport& liste, const std::string& dossiergroupe, int sequence
     liste.inscrits = liste.refuses = 0;
     for (LigneImport& l : liste.eleves) {
         if (l.sort == SortImport::inscrit) {
-            // A new pupil as the card makes one.
-            etat.prenomeleve = l.prenom;
-            etat.nomeleve = l.nom;
-            etat.etatlecons.assign(505, '#');
-            etat.lignehistorique.clear();
-            etat.reprisepermise = etat.reprisedefaut ? -1 : 0;
-            etat.numerosequence = static_cast<int16_t>(sequence);
-            etat.itemcourant = 0;
-            etat.progression = 0;
-            etat.penalite = 0.25f;
-            etat.resultatsitems = {};
-            filesequence();
+            nouveleleve(l.prenom, l.nom, sequence, etat.reprisedefaut ? -1 : 0);
             etat.dossiergroupe = dossiergroupe;
             nomfichier();
             etat.elevelu.clear();
@@ -354,11 +342,6 @@ void importer(ListeImport& liste, const std::string& dossiergroupe, int sequence
         if (l.sort == SortImport::inscrit) ++liste.inscrits;
         if (l.sort == SortImport::refuse) ++liste.refuses;
     }
-    // Nobody is the pupil at work after this.
-    etat.fichiereleve.clear();
-    etat.elevelu.clear();
-    etat.prenomeleve.clear();
-    etat.nomeleve.clear();
-    etat.sauverfichier = 0;
+    oubliereleve();
     etat.dossiergroupe = groupeavant;
 }

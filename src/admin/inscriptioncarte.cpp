@@ -100,17 +100,8 @@ bool inscription::enregistrer() {
 }
 
 bool inscription::enregistrernouveau() {
-    etat.prenomeleve = eleve[1].texte();
-    etat.nomeleve = eleve[2].texte();
-    etat.etatlecons.assign(505, '#');
-    etat.lignehistorique.clear();
-    etat.reprisepermise = Option1[0].valeur() ? -1 : 0;
-    etat.numerosequence = static_cast<int16_t>(nombretape(eleve[3].texte()));
-    etat.itemcourant = 0;
-    etat.progression = 0;
-    etat.penalite = 0.25f;
-    etat.resultatsitems = {};
-    filesequence();
+    nouveleleve(eleve[1].texte(), eleve[2].texte(), nombretape(eleve[3].texte()),
+                Option1[0].valeur() ? -1 : 0);
     // The title bar stays the teacher's: no pupil's name, no lesson there.
     nomfichier();
     // Created under the group's lock: another card or a pupil registering

@@ -67,12 +67,7 @@ int deplacereleves(const std::string& dossiereleves, int de, int vers,
         }
         ++n;
     }
-    // Nobody is the pupil at work after this.
-    etat.fichiereleve.clear();
-    etat.elevelu.clear();
-    etat.prenomeleve.clear();
-    etat.nomeleve.clear();
-    etat.sauverfichier = 0;
+    oubliereleve();
     return n;
 }
 

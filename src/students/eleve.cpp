@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/texte.h"
 #include "students/journal.h"
+#include "students/sequences.h"
 
 #include <algorithm>
 #include <cctype>
@@ -506,6 +507,29 @@ Sauvegarde deplacereleve(const std::string& ancien, const std::string& nouveau) 
     deplacerjournal(dossierdu(ancien) + separateur, nomcourt(ancien),
                     dossierdu(nouveau) + separateur, nomcourt(nouveau));
     return Sauvegarde::faite;
+}
+
+void nouveleleve(const std::string& prenom, const std::string& nom, int sequence,
+                 int16_t reprise) {
+    etat.prenomeleve = prenom;
+    etat.nomeleve = nom;
+    etat.etatlecons.assign(505, '#');
+    etat.lignehistorique.clear();
+    etat.reprisepermise = reprise;
+    etat.numerosequence = static_cast<int16_t>(sequence);
+    etat.itemcourant = 0;
+    etat.progression = 0;
+    etat.penalite = 0.25f;
+    etat.resultatsitems = {};
+    filesequence();
+}
+
+void oubliereleve() {
+    etat.fichiereleve.clear();
+    etat.elevelu.clear();
+    etat.prenomeleve.clear();
+    etat.nomeleve.clear();
+    etat.sauverfichier = 0;
 }
 
 bool supprimereleve(const std::string& chemin) {

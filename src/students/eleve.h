@@ -45,6 +45,15 @@ Sauvegarde sauvegardereleve(const std::string& chemin);
 // (created exclusively, within the new group's limit), a note in the students
 // folder says where he went, and ancien goes.
 Sauvegarde deplacereleve(const std::string& ancien, const std::string& nouveau);
+// etat becomes a new pupil of these names (Windows-1252) as the registration
+// card makes one: nothing done yet, the queue of his sequence (0: he chooses),
+// reprise -1 when he may take failed lessons up again, else 0. His file is
+// not written: nomfichier and sauvereleve do that.
+void nouveleleve(const std::string& prenom, const std::string& nom, int sequence,
+                 int16_t reprise);
+// Nobody is the pupil at work any more (after a teacher's screen read pupils'
+// files through etat): nothing of him is saved.
+void oubliereleve();
 // Deletes a pupil's file under its lock; true when it is gone.
 bool supprimereleve(const std::string& chemin);
 // What is said of a pupil's file that does not read whole: who he is, which
