@@ -11,6 +11,7 @@
 #include "platform/texte.h"
 #include "students/eleve.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -100,4 +101,16 @@ void ecrireeleves(const std::string& dossiergroupe, int n) {
         if (!faits.insert(nom).second) continue;
         ecrirefichier(dossiergroupe + nom, contenueleve(e));
     }
+}
+
+std::string sortiecommande(const std::string& commande) {
+    std::string r;
+    if (FILE* f = popen(commande.c_str(), "r")) {
+        char bloc[4096];
+        size_t n;
+        while ((n = fread(bloc, 1, sizeof bloc, f)) > 0)
+            r.append(bloc, n);
+        pclose(f);
+    }
+    return r;
 }

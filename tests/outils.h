@@ -58,6 +58,10 @@ class MessagesEnregistres {
 // pauses are undone.
 void nettoyerprogramme();
 
+// What a shell command writes on its standard output (pdftotext, pdfinfo,
+// convert...), "" when it cannot be run.
+std::string sortiecommande(const std::string& commande);
+
 // A test data file of tests/data.
 std::string donneestest(const std::string& nom);
 

@@ -23,15 +23,7 @@
 
 namespace {
 std::string commande(const std::string& c) {
-    std::string r;
-    if (FILE* f = popen(c.c_str(), "r")) {
-        char bloc[4096];
-        size_t n;
-        while ((n = fread(bloc, 1, sizeof bloc, f)) > 0)
-            r.append(bloc, n);
-        pclose(f);
-    }
-    return r;
+    return sortiecommande(c);
 }
 
 // The pages of a PDF file as pdftotext lays them out (UTF-8), blank lines and

@@ -9,15 +9,7 @@
 namespace {
 // The text of a PDF file, page breaks as form feeds.
 std::string textepdf(const std::string& chemin) {
-    std::string commande = "pdftotext -layout '" + utf8(chemin) + "' -";
-    std::string r;
-    if (FILE* f = popen(commande.c_str(), "r")) {
-        char bloc[4096];
-        size_t n;
-        while ((n = fread(bloc, 1, sizeof bloc, f)) > 0) r.append(bloc, n);
-        pclose(f);
-    }
-    return r;
+    return sortiecommande("pdftotext -layout '" + utf8(chemin) + "' -");
 }
 } // namespace
 

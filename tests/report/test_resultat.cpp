@@ -69,15 +69,7 @@ Eleve elodie() {
 }
 
 std::string sortie(const std::string& commande) {
-    std::string r;
-    if (FILE* f = popen(commande.c_str(), "r")) {
-        char bloc[4096];
-        size_t n;
-        while ((n = fread(bloc, 1, sizeof bloc, f)) > 0)
-            r.append(bloc, n);
-        pclose(f);
-    }
-    return r;
+    return sortiecommande(commande);
 }
 std::string textepdf(const std::string& chemin) {
     return sortie("pdftotext -layout '" + utf8(chemin) + "' -");

@@ -28,15 +28,7 @@ namespace {
 const std::string s(1, separateur);
 
 std::string sortie(const std::string& commande) {
-    std::string r;
-    if (FILE* f = popen(commande.c_str(), "r")) {
-        char bloc[4096];
-        size_t n;
-        while ((n = fread(bloc, 1, sizeof bloc, f)) > 0)
-            r.append(bloc, n);
-        pclose(f);
-    }
-    return r;
+    return sortiecommande(commande);
 }
 
 Etat fiche(const std::string& prenom, const std::string& nom,

@@ -51,17 +51,8 @@ int py(double design) {
 
 // The colour of a pixel of a screenshot, as ImageMagick writes it.
 std::string couleur(const std::string& image, int x, int y) {
-    std::string r;
-    const std::string c = "convert '" + image + "' -format '%[pixel:p{" + std::to_string(x) + "," +
-                          std::to_string(y) + "}]' info:";
-    if (FILE* f = popen(c.c_str(), "r")) {
-        char bloc[256];
-        size_t n;
-        while ((n = fread(bloc, 1, sizeof bloc, f)) > 0)
-            r.append(bloc, n);
-        pclose(f);
-    }
-    return r;
+    return sortiecommande("convert '" + image + "' -format '%[pixel:p{" + std::to_string(x) +
+                          "," + std::to_string(y) + "}]' info:");
 }
 
 struct EditeursReels : ::testing::Test {
