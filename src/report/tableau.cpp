@@ -39,6 +39,14 @@ Couleur couleurcase(const LigneTheme& c, int critere) {
     return casereussie(c, critere) ? cyan : rouge;
 }
 
+// A text in that ink at a point of the table (design units, scale e).
+void ecrire(Surface& s, double e, double x, double y, const std::string& t, Couleur c) {
+    s.encre(c);
+    s.x = x * e;
+    s.y = y * e;
+    s.imprimer(t);
+}
+
 // A name cut to its room, with an ellipsis.
 template <class Mesure>
 std::string ajuster(std::string t, double largeur, Mesure mesure) {
@@ -233,10 +241,7 @@ void tableauclasse::dessinerclasse() {
     Surface& s = Tableau;
     entetes.clear();
     const auto texte = [&](double x, double y, const std::string& t, Couleur c) {
-        s.encre(c);
-        s.x = x * e;
-        s.y = y * e;
-        s.imprimer(t);
+        ecrire(s, e, x, y, t, c);
     };
     const auto centre = [&](double x1, double x2, double y, const std::string& t, Couleur c) {
         texte((x1 + x2) / 2 - s.largeurtexte(t) / e / 2, y, t, c);
@@ -338,10 +343,7 @@ void tableauclasse::dessinerecole() {
     Surface& s = Tableau;
     const double x[5] = {0, 1800, 3400, 5000, largeurtableau};
     const auto texte = [&](double xx, double y, const std::string& t, Couleur c) {
-        s.encre(c);
-        s.x = xx * e;
-        s.y = y * e;
-        s.imprimer(t);
+        ecrire(s, e, xx, y, t, c);
     };
     for (int k = 0; k < 4; ++k)
         texte(x[k] + 60, 25, cp1252(entetesecole[k]), blanc);
@@ -390,43 +392,41 @@ void tableauclasse::dessinerbas() {
     Bas.police(Police{"Arial", 7.5 * e, true, false});
     zones.clear();
     double xp = 0, yp = 0;
-    const auto ecrire = [&](const std::string& t, Couleur c) {
-        Bas.encre(c);
-        Bas.x = xp * e;
-        Bas.y = yp * e;
-        Bas.imprimer(t);
+    // Each piece of a line after the one before.
+    const auto suite = [&](const std::string& t, Couleur c) {
+        ecrire(Bas, e, xp, yp, t, c);
         xp += Bas.largeurtexte(t) / e;
     };
     if (ecole) {
-        ecrire(cp1252("Entrée ou un clic sur un groupe ouvre son tableau."), grisclair);
+        suite(cp1252("Entrée ou un clic sur un groupe ouvre son tableau."), grisclair);
         return;
     }
     if (selection < static_cast<int>(classe.lignes.size())) {
         const LigneClasse& l = classe.lignes[static_cast<size_t>(selection)];
-        ecrire(l.eleve.prenom + " " + l.eleve.nom + " : ", jaune);
+        suite(l.eleve.prenom + " " + l.eleve.nom + " : ", jaune);
         if (l.eleve.abime)
-            ecrire(cp1252("sa fiche est abîmée."), jaune);
+            suite(cp1252("sa fiche est abîmée."), jaune);
         else if (l.aide.aider())
-            ecrire(cp1252("à aider (") + raisonsaide(l.aide) + ").", jaune);
+            suite(cp1252("à aider (") + raisonsaide(l.aide) + ").", jaune);
         else
-            ecrire(cp1252("rien à signaler."), jaune);
-        ecrire(cp1252("   Entrée : son bilan."), grisclair);
+            suite(cp1252("rien à signaler."), jaune);
+        suite(cp1252("   Entrée : son bilan."), grisclair);
     }
     xp = 0;
     yp = 230;
-    ecrire(cp1252("Leçons que la plupart échouent : "), blanc);
-    if (classe.echouees.empty()) ecrire("aucune", cyan);
+    suite(cp1252("Leçons que la plupart échouent : "), blanc);
+    if (classe.echouees.empty()) suite("aucune", cyan);
     for (const LeconEchouee& le : classe.echouees) {
         const double x1 = xp;
-        ecrire(std::to_string(le.lecon), cyan);
+        suite(std::to_string(le.lecon), cyan);
         zones.push_back({x1, xp, yp, yp + 220, le.lecon});
-        ecrire(" (" + std::to_string(le.echecs) + " sur " + std::to_string(le.terminees) + ")   ",
+        suite(" (" + std::to_string(le.echecs) + " sur " + std::to_string(le.terminees) + ")   ",
                blanc);
     }
     xp = 0;
     yp = 460;
-    ecrire(cp1252("Items où le groupe bute : "), blanc);
-    if (classe.difficiles.empty()) ecrire(cp1252("aucun dans le journal"), cyan);
+    suite(cp1252("Items où le groupe bute : "), blanc);
+    if (classe.difficiles.empty()) suite(cp1252("aucun dans le journal"), cyan);
     for (const ItemDifficile& d : classe.difficiles) {
         const std::string item =
             cp1252("leçon ") + std::to_string(d.lecon) + " item " + std::to_string(d.item);
@@ -435,8 +435,8 @@ void tableauclasse::dessinerbas() {
                                    " aide" + (d.aides > 1 ? "s" : "") + ")   ";
         // As many as the line holds, whole.
         if (xp + Bas.largeurtexte(item + compte) / e > largeurtableau) break;
-        ecrire(item, cyan);
-        ecrire(compte, blanc);
+        suite(item, cyan);
+        suite(compte, blanc);
     }
 }
 
