@@ -2,11 +2,14 @@
 // pupils who worked a whole year (their files read, the journal of 6 000 lines
 // read, the table computed and drawn at scale 3.2; budget 50 ms), and the
 // school's page over 99 such groups, 3 960 files and their journals (budget
-// 2 s from a local disk); the computation alone.
+// 2 s from a local disk); the computation alone; and « Archiver l'année » over
+// such a school, every file and journal moved under the room's locks (budget
+// 60 s from a local disk, with a progress shown).
 //
 // With "--preparer DOSSIER GROUPES" it writes that many fixture groups into the
 // students folder DOSSIER (ending with the separator) and stops, so that the
 // screen can be used on them in a real window.
+#include "admin/archive.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
 #include "core/registre.h"
@@ -25,6 +28,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
 
 namespace {
@@ -146,6 +150,26 @@ void BM_ecole(benchmark::State& s) {
     s.SetItemsProcessed(99 * 40 * s.iterations());
 }
 BENCHMARK(BM_ecole)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_archivage(benchmark::State& s) {
+    initialiseretat();
+    for (auto _ : s) {
+        s.PauseTiming();
+        auto ecole = std::make_unique<Ecole>(99);
+        etat.dossiereleves = ecole->d.chemin;
+        s.ResumeTiming();
+        const Archivage a = archiverannee(ecole->d.chemin, {2026, 12, 17});
+        s.PauseTiming(); // the fixture's removal is not the archive's
+        int eleves = 0;
+        for (const GroupeArchive& g : a.groupes)
+            eleves += g.eleves;
+        if (eleves != 99 * 40) s.SkipWithError("not every pupil archived");
+        ecole.reset();
+        s.ResumeTiming();
+    }
+    s.SetItemsProcessed(99 * 40 * s.iterations());
+}
+BENCHMARK(BM_archivage)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {

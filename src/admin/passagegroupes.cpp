@@ -1,12 +1,18 @@
 #include "admin/passagegroupes.h"
 
+#include "admin/archive.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
 #include "core/gestion.h"
 #include "core/principal.h"
+#include "platform/evenements.h"
+#include "platform/fichiers.h"
 #include "platform/messages.h"
+#include "platform/temps.h"
 #include "platform/texte.h"
 #include "students/fiche.h"
+
+#include <algorithm>
 
 namespace {
 const Police policeform{"Arial", 9.75, true, false};
@@ -21,7 +27,7 @@ passagegroupes::passagegroupes()
                         "temps sur un autre ordinateur retrouve son travail dans son nouveau "
                         "groupe.")),
       Decalage(fenetre), Liste1(fenetre), Commande1(fenetre, "&Faire passer les groupes"),
-      Commande2(fenetre, "&Quitter") {
+      Commande2(fenetre, "&Quitter"), Commande3(fenetre, cp1252("&Archiver l'année")) {
     fenetre.titre(cp1252("Passer à l'année suivante"));
     fenetre.couleurfond(sarcelle);
     Etiquette1.placer(240, 300, 3900, 330);
@@ -31,6 +37,7 @@ passagegroupes::passagegroupes()
     Etiquette2.placer(240, 5350, 9120, 500);
     Commande1.placer(240, 5950, 3600, 420);
     Commande2.placer(6760, 5950, 2600, 420);
+    Commande3.placer(4000, 5950, 2600, 420);
     for (Etiquette* e : {&Etiquette1, &Etiquette2, &Etiquette3}) {
         e->police(policeform);
         e->transparent(true);
@@ -45,10 +52,11 @@ passagegroupes::passagegroupes()
     };
     Decalage.onchange = [this] { Decalage_change(); };
     Liste1.police(policeform);
-    for (Bouton* b : {&Commande1, &Commande2})
+    for (Bouton* b : {&Commande1, &Commande2, &Commande3})
         b->police(policeform);
     Commande1.onclic = [this] { Commande1_clic(); };
     Commande2.onclic = [this] { Commande2_clic(); };
+    Commande3.onclic = [this] { Commande3_clic(); };
     fenetre.apercutouches(true);
     fenetre.ontouchebas = [this](int& code, int maj) { touchebas(code, maj); };
     fenetre.afficher();
@@ -106,10 +114,99 @@ void passagegroupes::Commande1_clic() {
 }
 
 void passagegroupes::Commande2_clic() {
+    if (enroute) return;
     quittergestion("passagegroupes");
 }
 
+void passagegroupes::Commande3_clic() {
+    if (enroute) return;
+    int groupes = 0, eleves = 0;
+    for (const auto& [g, n] : groupeseleves(etat.dossiereleves)) {
+        groupes += n > 0;
+        eleves += n;
+    }
+    if (eleves == 0) {
+        Etiquette2.couleurtexte(rouge);
+        Etiquette2.texte(cp1252("Aucun groupe n'a d'élèves : il n'y a rien à archiver."));
+        return;
+    }
+    const Jour j = *lirejourfrancais(datedujour());
+    int numero = 1;
+    while (numero < 99 && existechemin(etat.dossiereleves + nomarchive({j, numero})))
+        ++numero;
+    const std::string question =
+        cp1252("Ranger le travail de l'année dans une archive ?") + etat.sautdeligne +
+        etat.sautdeligne + cp1252(groupes > 1 ? "Les " : "Le ") + std::to_string(groupes) +
+        (groupes > 1 ? " groupes (" : " groupe (") + std::to_string(eleves) +
+        cp1252(eleves > 1 ? " élèves)" : " élève)") +
+        cp1252(" et les journaux vont dans le dossier « ") + nomarchive({j, numero}) +
+        cp1252(" » du dossier des élèves ; les groupes repartent vides.") + etat.sautdeligne +
+        cp1252("Rien n'est effacé : le tableau de la classe relit l'archive et le bilan de "
+               "chaque élève.");
+    if (message(question, etat.titre, boutonsouinon | iconequestion | boutondefaut2) != reponseoui)
+        return;
+    // The room works on meanwhile: the screen shows how far it went, and
+    // waits.
+    enroute = true;
+    for (Bouton* b : {&Commande1, &Commande2, &Commande3})
+        b->actif(false);
+    Decalage.actif(false);
+    Liste1.vider();
+    Etiquette2.couleurtexte(jaune);
+    const Archivage a = archiverannee(etat.dossiereleves, j, [this](double part) {
+        Etiquette2.texte(cp1252("Archivage en cours : ") +
+                         std::to_string(static_cast<int>(part * 100)) + " %");
+        traiterevenements();
+    });
+    enroute = false;
+    Commande2.actif(true);
+    Commande3.actif(true);
+    Decalage.actif(true);
+    Commande2.focus();
+    if (a.dossier.empty()) {
+        Etiquette2.couleurtexte(rouge);
+        Etiquette2.texte(cp1252("Le dossier de l'archive n'a pas pu être créé dans le dossier "
+                                "des élèves : rien n'a été archivé."));
+        message(Etiquette2.texte(), etat.titre, iconeattention);
+        return;
+    }
+    int faits = 0, restes = 0;
+    for (const GroupeArchive& g : a.groupes) {
+        faits += g.eleves;
+        restes += g.restes;
+        if (g.eleves == 0 && g.restes == 0 && g.journal) continue;
+        std::string t = "Groupe " + std::to_string(g.groupe) + " : " + std::to_string(g.eleves) +
+                        cp1252(g.eleves > 1 ? " élèves archivés" : " élève archivé");
+        if (g.restes > 0)
+            t += " ; " + std::to_string(g.restes) +
+                 cp1252(g.restes > 1 ? " restent dans le groupe (fichiers tenus ailleurs)"
+                                     : " reste dans le groupe (fichier tenu ailleurs)");
+        if (!g.journal) t += cp1252(" ; le journal est resté dans le groupe");
+        Liste1.ajouter(t + ".");
+    }
+    const bool complet =
+        restes == 0 && std::all_of(a.groupes.begin(), a.groupes.end(),
+                                   [](const GroupeArchive& g) { return g.journal; });
+    Etiquette2.couleurtexte(complet ? jaune : rouge);
+    Etiquette2.texte(std::to_string(faits) +
+                     cp1252(faits > 1 ? " élèves archivés dans le dossier « "
+                                      : " élève archivé dans le dossier « ") +
+                     a.dossier + cp1252(" »") +
+                     (complet ? "."
+                              : cp1252(" ; ce qui est resté peut être archivé en "
+                                       "recommençant.")));
+    // What the list showed to do is done or undone: the plan waits for the
+    // next number typed.
+    plan.etapes.clear();
+    Commande1.actif(false);
+    Commande1.pardefaut(false);
+}
+
 void passagegroupes::touchebas(int& code, int) {
+    if (enroute) {
+        code = 0;
+        return;
+    }
     if (code == toucheechap) {
         code = 0;
         Commande2_clic();

@@ -1,7 +1,9 @@
 #pragma once
 // « Passer à l'année suivante »: every group of pupils moves on by the number
 // typed, shown first group by group; after a question, each pupil moves with
-// his results, and the list says what was done.
+// his results, and the list says what was done. « Archiver l'année » puts the
+// year's pupils and journals into a dated archive instead, and the groups
+// start empty.
 //
 // Positions are design units of the 640 x 480 design.
 #include "admin/passage.h"
@@ -19,12 +21,14 @@ class passagegroupes : public Ecran {
     void Decalage_change();
     void Commande1_clic(); // « Faire passer les groupes »
     void Commande2_clic(); // « Quitter »
+    void Commande3_clic(); // « Archiver l'année »
     void touchebas(int& code, int maj);
 
     Fenetre fenetre;
     Etiquette Etiquette1, Etiquette2, Etiquette3;
     ZoneTexte Decalage;
     Liste Liste1;
-    Bouton Commande1, Commande2;
+    Bouton Commande1, Commande2, Commande3;
     PlanPassage plan;
+    bool enroute = false; // the year is being archived: the screen waits
 };

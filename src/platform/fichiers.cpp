@@ -341,6 +341,11 @@ bool creerdossier(const std::string& chemin) {
     return fs::is_directory(chemindisque(chemin), e);
 }
 
+bool creerdossierneuf(const std::string& chemin) {
+    std::error_code e;
+    return fs::create_directory(chemindisque(chemin), e) && !e;
+}
+
 bool supprimerdossier(const std::string& chemin) {
     std::error_code e;
     return fs::is_directory(chemindisque(chemin), e) && fs::remove(chemindisque(chemin), e);

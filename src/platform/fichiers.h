@@ -42,6 +42,8 @@ bool existedossier(const std::string& chemin);
 bool dossierdelutilisateur(const std::string& chemin);
 // Creates one folder (its parent must exist); true when it exists afterwards.
 bool creerdossier(const std::string& chemin);
+// Creates one folder that did not exist: true only when this call made it.
+bool creerdossierneuf(const std::string& chemin);
 bool supprimerdossier(const std::string& chemin); // an empty folder
 bool supprimerfichier(const std::string& chemin);
 // Names (not paths) of the regular files of a folder, in no particular order.

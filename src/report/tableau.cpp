@@ -1,5 +1,6 @@
 #include "report/tableau.h"
 
+#include "admin/archive.h"
 #include "admin/inscriptions.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
@@ -61,11 +62,16 @@ std::string ajuster(std::string t, double largeur, Mesure mesure) {
 
 tableauclasse::tableauclasse()
     : fenetre(&creerfenetreprincipale().fenetre, 9600, 6645, etat.echelle),
-      Etiquette1(fenetre, "Groupe :"), Etiquette2(fenetre), Groupes(fenetre), Sequences(fenetre),
+      Etiquette1(fenetre, "Groupe :"), Etiquette2(fenetre), Annees(fenetre), Groupes(fenetre),
+      Sequences(fenetre),
       Vue{{Option{fenetre, cp1252("Par &thème")}, Option{fenetre, cp1252("Par &séquence")}}},
       Tableau(fenetre), Bas(fenetre),
       Commande1{{Bouton{fenetre}, Bouton{fenetre}, Bouton{fenetre}, Bouton{fenetre}}} {
     depuisinscription = ecranouvert("inscription");
+    groupeavant = etat.groupecourant;
+    dossieravant = etat.dossiergroupe;
+    racine = etat.dossiereleves;
+    aujourdhui = datedujour();
     fenetre.titre("Tableau de la classe");
     fenetre.couleurfond(bleufonce);
 
@@ -109,7 +115,7 @@ tableauclasse::tableauclasse()
     for (size_t i = 0; i < Commande1.size(); ++i) {
         Bouton& b = Commande1[i];
         b.texte(cp1252(titresboutons[i]));
-        b.placer(150 + 2350.0 * static_cast<double>(i), 6000, 2200, 400);
+        b.placer(3000 + 1650.0 * static_cast<double>(i), 6000, 1500, 400);
         b.police(policeboutons);
         b.onclic = [this, i] { Commande1_clic(static_cast<int>(i)); };
     }
@@ -124,13 +130,18 @@ tableauclasse::tableauclasse()
     Sequences.indexliste(0);
     Sequences.onchange = [this] { Sequences_change(); };
 
-    int choisi = 0;
-    for (int j : groupescrees(etat.dossiereleves)) {
-        if (depuisinscription && j == etat.groupecourant) choisi = static_cast<int>(groupes.size());
-        groupes.push_back(j);
-        Groupes.ajouter(std::to_string(j));
-    }
-    if (!groupes.empty()) Groupes.indexliste(choisi);
+    // This year, then the archives, the newest first.
+    Annees.placer(150, 6040, 2700, 300);
+    Annees.police(policeform);
+    Annees.ajouter(cp1252("Cette année"));
+    archivees = archives(etat.dossiereleves);
+    for (const std::string& a : archivees)
+        Annees.ajouter("Archive " + textearchive(*lirenomarchive(a)));
+    Annees.indexliste(0);
+    Annees.actif(!archivees.empty());
+    Annees.onchange = [this] { Annees_change(); };
+
+    remplirgroupes(depuisinscription ? etat.groupecourant : -1);
     Groupes.onchange = [this] { Groupes_change(); };
 
     fenetre.apercutouches(true);
@@ -152,6 +163,58 @@ std::string tableauclasse::textegroupe() const {
     return ::textegroupe("", std::max(0, groupe));
 }
 
+std::string tableauclasse::titregroupe() const {
+    return archive.empty() ? textegroupe() : textegroupe() + " (archive " + archive + ")";
+}
+
+void tableauclasse::remplirgroupes(int choisi) {
+    // The list reports every change while it is filled: it is heard again
+    // once full.
+    auto change = std::move(Groupes.onchange);
+    Groupes.onchange = nullptr;
+    groupes.clear();
+    Groupes.vider();
+    int i = 0;
+    for (int j : groupescrees(racine)) {
+        if (j == choisi) i = static_cast<int>(groupes.size());
+        groupes.push_back(j);
+        Groupes.ajouter(std::to_string(j));
+    }
+    groupe = -1;
+    classe = {};
+    if (!groupes.empty()) Groupes.indexliste(i);
+    Groupes.onchange = std::move(change);
+}
+
+void tableauclasse::Annees_change() {
+    if (lecture) return;
+    const int i = Annees.indexliste();
+    if (i < 0 || i > static_cast<int>(archivees.size())) return;
+    if (i == 0) {
+        racine = etat.dossiereleves;
+        aujourdhui = datedujour();
+        archive.clear();
+    } else {
+        const std::string& nom = archivees[static_cast<size_t>(i - 1)];
+        const Archive a = *lirenomarchive(nom);
+        racine = etat.dossiereleves + nom + separateur;
+        aujourdhui = jourfrancais(a.jour);
+        archive = textearchive(a);
+    }
+    fenetre.titre(archive.empty() ? "Tableau de la classe"
+                                  : "Tableau de la classe - archive " + archive);
+    remplirgroupes(groupe);
+    selection = premiere = 0;
+    if (ecole) {
+        chargerecole();
+        choisir(0);
+    } else if (!groupes.empty()) {
+        Groupes_change();
+    } else {
+        dessiner();
+    }
+}
+
 void tableauclasse::chargergroupe() {
     const DossierClasse d = lireclasse(dossiergroupe);
     std::vector<Colonne> colonnes;
@@ -164,7 +227,7 @@ void tableauclasse::chargergroupe() {
         for (size_t j = 0; j < colonnes.size(); ++j)
             colonnes[j].titre = cp1252(themescourts[j]);
     }
-    classe = calculerclasse(d.eleves, d.journal, std::move(colonnes), etat.critere, datedujour());
+    classe = calculerclasse(d.eleves, d.journal, std::move(colonnes), etat.critere, aujourdhui);
     selection = std::clamp(selection, 0, std::max(0, static_cast<int>(classe.lignes.size()) - 1));
     premierecolonne = 0;
 }
@@ -174,7 +237,7 @@ void tableauclasse::Groupes_change() {
     const int i = Groupes.indexliste();
     if (i < 0 || i >= static_cast<int>(groupes.size())) return;
     groupe = groupes[static_cast<size_t>(i)];
-    dossiergroupe = dossierdugroupe(etat.dossiereleves, groupe);
+    dossiergroupe = dossierdugroupe(racine, groupe);
     selection = premiere = 0;
     ecole = false;
     Commande1[2].texte(cp1252(titresboutons[2]));
@@ -532,10 +595,11 @@ void tableauclasse::chargerecole() {
     lecture = true;
     for (Bouton& b : Commande1)
         b.actif(false);
-    for (Controle* c : std::initializer_list<Controle*>{&Groupes, &Vue[0], &Vue[1], &Sequences})
+    for (Controle* c :
+         std::initializer_list<Controle*>{&Annees, &Groupes, &Vue[0], &Vue[1], &Sequences})
         c->actif(false);
     bool barre = false;
-    lignesecole = lireecole(etat.dossiereleves, etat.critere, datedujour(), [&](double part) {
+    lignesecole = lireecole(racine, etat.critere, aujourdhui, [&](double part) {
         if (secondesecoulees() - debut < 0.5) return;
         if (!barre) {
             barre = true;
@@ -552,6 +616,7 @@ void tableauclasse::chargerecole() {
         b.actif(true);
     for (Controle* c : std::initializer_list<Controle*>{&Groupes, &Vue[0], &Vue[1]})
         c->actif(true);
+    Annees.actif(!archivees.empty());
     Sequences.actif(Vue[1].valeur());
     lecture = false;
 }
@@ -594,7 +659,7 @@ void tableauclasse::touchebas(int& code, int) {
         code = 0;
         return;
     }
-    const bool dansliste = Groupes.afocus() || Sequences.afocus();
+    const bool dansliste = Annees.afocus() || Groupes.afocus() || Sequences.afocus();
     switch (code) {
     case touchehaut:
         if (dansliste) return;
@@ -656,7 +721,7 @@ void tableauclasse::imprimer() {
     }
     if (groupe < 0) return;
     Imprimante p(true);
-    imprimerclasse(p, classe, textegroupe(), etat.critere);
+    imprimerclasse(p, classe, titregroupe(), etat.critere);
     p.findocument();
 }
 
@@ -680,7 +745,7 @@ void tableauclasse::exporter() {
         "Exporter le tableau de la classe", dossierdocuments() + propose, "Fichiers CSV (*.csv)",
         "csv");
     if (chemin.empty()) return;
-    if (!ecrirefichier(chemin, csvclasse(classe, g)))
+    if (!ecrirefichier(chemin, csvclasse(classe, titregroupe())))
         message("Impossible d'enregistrer" + etat.sautdeligne + chemin, etat.titre, iconeattention);
 }
 
@@ -690,6 +755,8 @@ void tableauclasse::quitter() {
         etat.bilanouvert = 0;
     }
     etat.bilandepuistableau = 0;
+    etat.groupecourant = groupeavant;
+    etat.dossiergroupe = dossieravant;
     if (depuisinscription && ecranouvert("inscription")) {
         fermerecran("tableauclasse");
         if (Ecran* e = ecran("inscription")) e->demande(demandeautresinscriptions);

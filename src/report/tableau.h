@@ -40,6 +40,7 @@ class tableauclasse : public Ecran {
     // Back from the learning report: the table as it was, focused.
     void demande(int code) override;
 
+    void Annees_change(); // this year or an archive
     void Groupes_change();
     void Vue_clic(int index); // 0 by theme, 1 by sequence
     void Sequences_change();
@@ -58,11 +59,18 @@ class tableauclasse : public Ecran {
 
     Fenetre fenetre;
     Etiquette Etiquette1, Etiquette2; // "Groupe :", the criterion
-    ListeDeroulante Groupes, Sequences;
+    ListeDeroulante Annees, Groupes, Sequences;
     std::array<Option, 2> Vue;
     Dessin Tableau, Bas;
     std::array<Bouton, 4> Commande1;
 
+    // Where the groups are read: the students folder, or one of its archives
+    // (read, never written), and the day the help rule counts to: today, or
+    // the day of the archive.
+    std::string racine;
+    std::string aujourdhui;
+    std::string archive; // "du 17/12/2026", "" for this year
+    std::vector<std::string> archivees; // the archives' folder names, as in Annees after its first entry
     std::vector<int> groupes;   // the group of each entry of Groupes
     std::string dossiergroupe;  // the group shown, ends with the separator
     int groupe = -1;
@@ -85,6 +93,10 @@ class tableauclasse : public Ecran {
     std::vector<Zone> entetes;
 
   private:
+    // The pupil at work and his group as they were at opening, given back on leaving.
+    int16_t groupeavant = 0;
+    std::string dossieravant;
+    void remplirgroupes(int choisi);
     void chargergroupe();
     void chargerecole();
     void dessiner();
@@ -99,6 +111,8 @@ class tableauclasse : public Ecran {
     void exporter();
     void quitter();
     std::string textegroupe() const;
+    // "7", or "7 (archive du 17/12/2026)": the group as the page and the export name it.
+    std::string titregroupe() const;
 };
 
 // The class table printed on landscape pages: the heading, then every pupil,

@@ -1,5 +1,6 @@
 #include "students/eleve.h"
 
+#include "admin/archive.h"
 #include "admin/inscriptions.h"
 #include "core/champs.h"
 #include "core/fusion.h"
@@ -308,9 +309,12 @@ FusionEleve fusionnereleve(const std::string& base, const std::string& mien,
 }
 
 namespace {
-// The note that a pupil's file went elsewhere (renamed, moved to another
-// group): in the students folder, named after the old group and file, it holds
-// the new group folder and file name on two lines.
+// The notes that pupils' files went elsewhere are in the students folder:
+// ".renvoi.qdr#07.MAREOONE.C7N" for one pupil renamed or moved to another
+// group, ".renvoi.qdr#07" for a whole group gone into an archive. Each holds
+// the new group folder, from the students folder on ("qdr#04",
+// "archive-2026-12-17/qdr#07"); a pupil's note adds his new file name on a
+// second line.
 std::string cheminrenvoi(const std::string& chemin) {
     const size_t s = chemin.rfind(separateur);
     if (s == std::string::npos || s == 0) return "";
@@ -320,6 +324,13 @@ std::string cheminrenvoi(const std::string& chemin) {
            chemin.substr(s + 1);
 }
 
+// The group's note of a pupil's file path: ".renvoi.qdr#07" beside his group.
+std::string cheminrenvoigroupe(const std::string& chemin) {
+    const std::string r = cheminrenvoi(chemin);
+    const size_t p = r.rfind('.', r.size() - nomcourt(chemin).size() - 1);
+    return r.empty() || p == std::string::npos ? "" : r.substr(0, p);
+}
+
 bool nomsimple(const std::string& n) {
     return !n.empty() && n.size() <= 12 && n[0] != '.' &&
            std::all_of(n.begin(), n.end(), [](char c) {
@@ -327,18 +338,54 @@ bool nomsimple(const std::string& n) {
            });
 }
 
-// Where a renamed or moved pupil's file went; "" when no note says.
-std::string suivre(const std::string& chemin) {
+// A note's group folder as a path from the students folder, "" when it is not
+// one: a note is a file anyone may write, and may only name a group folder of
+// the students folder or of one of its archives, never a way out of them.
+std::string dossiernote(const std::string& l) {
+    const auto groupe = [](std::string_view g) {
+        return g.size() == 6 && g.substr(0, 4) == "qdr#" &&
+               std::isdigit(static_cast<unsigned char>(g[4])) &&
+               std::isdigit(static_cast<unsigned char>(g[5]));
+    };
+    const size_t b = l.find('/');
+    if (b == std::string::npos) return groupe(l) ? l : "";
+    const std::string_view a = std::string_view(l).substr(0, b),
+                           g = std::string_view(l).substr(b + 1);
+    if (!lirenomarchive(a) || !groupe(g)) return "";
+    return std::string(a) + separateur + std::string(g);
+}
+
+// The note's text for a group folder (a path ending with the separator) from
+// the students folder eleves on; "" when it is not under it.
+std::string textenote(const std::string& eleves, std::string dossier) {
+    if (dossier.compare(0, eleves.size(), eleves) != 0) return "";
+    dossier = dossier.substr(eleves.size());
+    if (!dossier.empty() && dossier.back() == separateur) dossier.pop_back();
+    std::replace(dossier.begin(), dossier.end(), separateur, '/');
+    return dossiernote(dossier).empty() ? "" : dossier;
+}
+
+// Where a renamed or moved pupil's file went: his own note, or his group's.
+struct Suite {
+    std::string chemin;   // "" when no note says
+    bool renomme = false; // his own note: he may have other names there
+};
+Suite suivre(const std::string& chemin) {
+    const size_t s = chemin.rfind(separateur);
+    const size_t g =
+        s == std::string::npos || s == 0 ? std::string::npos : chemin.rfind(separateur, s - 1);
+    if (g == std::string::npos) return {};
+    const std::string eleves = chemin.substr(0, g + 1);
     std::string note;
-    const std::string r = cheminrenvoi(chemin);
-    if (r.empty() || !lirefichier(r, note)) return "";
-    const auto l = lignes(note);
-    // A note is a file anyone may write: it may only name a group folder and
-    // a pupil's file name, never a way out of the students folder.
-    if (l[0].size() != 6 || l[0].compare(0, 4, "qdr#") != 0 || !nomsimple(l[0]) || !nomsimple(l[1]))
-        return "";
-    const size_t g = chemin.rfind(separateur, chemin.rfind(separateur) - 1);
-    return chemin.substr(0, g + 1) + l[0] + separateur + l[1];
+    if (lirefichier(cheminrenvoi(chemin), note)) {
+        const auto l = lignes(note);
+        const std::string d = dossiernote(l[0]);
+        if (!d.empty() && nomsimple(l[1])) return {eleves + d + separateur + l[1], true};
+    } else if (lirefichier(cheminrenvoigroupe(chemin), note)) {
+        const std::string d = dossiernote(lignes(note)[0]);
+        if (!d.empty()) return {eleves + d + separateur + chemin.substr(s + 1), false};
+    }
+    return {};
 }
 
 std::string nomsdu(const std::string& contenu) {
@@ -447,10 +494,10 @@ Sauvegarde sauvegardereleve(const std::string& chemin) {
         if (m == Changement::occupee) return Sauvegarde::occupee;
         if (m == Changement::echec) return Sauvegarde::impossible;
         if (s == Sauvegarde::supprime) {
-            const std::string suivant = suivre(cible);
-            if (suivant.empty() || suivant == cible) return Sauvegarde::supprime;
-            cible = suivant;
-            renvoye = true;
+            const Suite suivant = suivre(cible);
+            if (suivant.chemin.empty() || suivant.chemin == cible) return Sauvegarde::supprime;
+            cible = suivant.chemin;
+            renvoye = renvoye || suivant.renomme;
             continue;
         }
         if (cible != chemin) {
@@ -488,13 +535,15 @@ Sauvegarde deplacereleve(const std::string& ancien, const std::string& nouveau) 
             s = ouvrable(nouveau) ? Sauvegarde::double_ : Sauvegarde::impossible;
             return false;
         }
+        // A note left by a pupil who went away from the new name is stale:
+        // it would lead saves away from this file.
+        if (const std::string v = cheminrenvoi(nouveau); !v.empty()) supprimerfichier(v);
         // The note first, then the old file: a save of the pupil that comes
         // now finds where he went.
         const std::string r = cheminrenvoi(ancien);
-        const size_t sep = nouveau.rfind(separateur);
-        const size_t g = nouveau.rfind(separateur, sep - 1);
-        if (!r.empty())
-            ecrirefichier(r, nouveau.substr(g + 1, sep - g - 1) + "\r\n" + nouveau.substr(sep + 1) + "\r\n");
+        const size_t g = ancien.rfind(separateur, ancien.rfind(separateur) - 1);
+        const std::string d = textenote(ancien.substr(0, g + 1), dossierdu(nouveau) + separateur);
+        if (!r.empty() && !d.empty()) ecrirefichier(r, d + "\r\n" + nomcourt(nouveau) + "\r\n");
         supprimerfichier(ancien);
         return false;
     });
@@ -507,6 +556,31 @@ Sauvegarde deplacereleve(const std::string& ancien, const std::string& nouveau) 
     deplacerjournal(dossierdu(ancien) + separateur, nomcourt(ancien),
                     dossierdu(nouveau) + separateur, nomcourt(nouveau));
     return Sauvegarde::faite;
+}
+
+Sauvegarde archivereleve(const std::string& ancien, const std::string& nouveau) {
+    Sauvegarde s = Sauvegarde::faite;
+    const Changement m = modifierfichier(ancien, [&](bool existe, std::string& disque) {
+        if (!existe)
+            s = Sauvegarde::supprime;
+        else if (!creerfichier(nouveau, disque))
+            s = ouvrable(nouveau) ? Sauvegarde::double_ : Sauvegarde::impossible;
+        else
+            supprimerfichier(ancien);
+        return false;
+    });
+    if (m == Changement::occupee) return Sauvegarde::occupee;
+    if (m == Changement::echec) return Sauvegarde::impossible;
+    return s;
+}
+
+bool noterdepartgroupe(const std::string& dossiergroupe, const std::string& nouveau) {
+    // The note's name is that of a pupil's note without the file name.
+    const std::string r = cheminrenvoigroupe(dossiergroupe + "x");
+    const size_t g = dossiergroupe.rfind(separateur, dossiergroupe.size() - 2);
+    if (r.empty() || g == std::string::npos) return false;
+    const std::string d = textenote(dossiergroupe.substr(0, g + 1), nouveau);
+    return !d.empty() && ecrirefichier(r, d + "\r\n");
 }
 
 void nouveleleve(const std::string& prenom, const std::string& nom, int sequence,
@@ -603,17 +677,27 @@ void sauvereleve(const std::string& chemin) {
         const Sauvegarde s = sauvegardereleve(chemin);
         etat.erreurfichier = s == Sauvegarde::faite ? 0 : 1;
         if (s == Sauvegarde::faite) {
-            // His teacher moved him to another group while he worked: his
-            // work went there, and he is told which number to type next time.
+            // His teacher moved him to another group while he worked, or put
+            // the year into an archive: his work went there, and he is told
+            // which number to type next time, or that he is to be registered
+            // again.
             if (!etat.fichiereleve.empty() && dossierdu(etat.fichiereleve) != dossierdu(chemin)) {
                 const std::string d = dossierdu(etat.fichiereleve);
                 const std::string g = d.substr(d.size() >= 2 ? d.size() - 2 : 0);
                 const std::string n = g.size() == 2 && g[0] == '0' ? g.substr(1) : g;
-                message(cp1252("Ton enseignant t'a fait passer dans le groupe ") + n +
-                            cp1252(". Ton travail y est enregistré.") + "\r\n" +
-                            cp1252("La prochaine fois, écris ") + n +
-                            cp1252(" comme numéro de groupe."),
-                        etat.titre, iconeinformation);
+                const std::string parent = dossierdu(d);
+                if (const auto a = lirenomarchive(nomcourt(parent)))
+                    message(cp1252("Ton enseignant a rangé le travail de l'année dans l'archive ") +
+                                textearchive(*a) + cp1252(" : ton travail y est enregistré.") +
+                                "\r\n" +
+                                cp1252("Avant ta prochaine séance, il doit t'inscrire de nouveau."),
+                            etat.titre, iconeinformation);
+                else
+                    message(cp1252("Ton enseignant t'a fait passer dans le groupe ") + n +
+                                cp1252(". Ton travail y est enregistré.") + "\r\n" +
+                                cp1252("La prochaine fois, écris ") + n +
+                                cp1252(" comme numéro de groupe."),
+                            etat.titre, iconeinformation);
             }
             return;
         }

@@ -45,6 +45,16 @@ Sauvegarde sauvegardereleve(const std::string& chemin);
 // (created exclusively, within the new group's limit), a note in the students
 // folder says where he went, and ancien goes.
 Sauvegarde deplacereleve(const std::string& ancien, const std::string& nouveau);
+// The pupil's file ancien, as it is on disk, becomes nouveau (created
+// exclusively) under ancien's lock, for an archive: no note of his own (his
+// group's says where he went) and no limit.
+Sauvegarde archivereleve(const std::string& ancien, const std::string& nouveau);
+// Leaves the note that the pupils of a group folder go into the group folder
+// nouveau (both ending with the separator; nouveau a group folder of an
+// archive of the same students folder): a save that no longer finds its
+// pupil's file then looks there for the same file of the same pupil. False
+// when it could not be written.
+bool noterdepartgroupe(const std::string& dossiergroupe, const std::string& nouveau);
 // etat becomes a new pupil of these names (Windows-1252) as the registration
 // card makes one: nothing done yet, the queue of his sequence (0: he chooses),
 // reprise -1 when he may take failed lessons up again, else 0. His file is

@@ -236,3 +236,26 @@ bool deplacerjournal(const std::string& groupeancien, std::string_view ancien,
     });
     return m == Changement::faite || m == Changement::inchangee;
 }
+
+bool verserjournal(const std::string& groupeancien, const std::string& groupenouveau) {
+    const std::string source = groupeancien + std::string(nomjournal);
+    const std::string cible = groupenouveau + std::string(nomjournal);
+    if (!existechemin(source)) return true;
+    bool verse = true;
+    // Under the old journal's lock: a line a pupil adds meanwhile waits, and
+    // lands in the journal left after. Into the new journal first: a failure
+    // between the two leaves the lines twice, never nowhere.
+    const Changement m = modifierfichier(source, [&](bool existe, std::string& contenu) {
+        if (!existe) return false;
+        std::vector<std::string> versees;
+        for (std::string_view l : lignes(contenu))
+            if (lirelignejournal(l)) versees.emplace_back(l);
+        verse = modifierfichier(cible, [&](bool, std::string& c) {
+                    c = ajouterjournal(c, versees);
+                    return true;
+                }) == Changement::faite;
+        if (verse) supprimerfichier(source);
+        return false;
+    });
+    return verse && m == Changement::inchangee;
+}

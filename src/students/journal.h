@@ -81,3 +81,6 @@ bool ecrirejournal(const std::string& dossiergroupe, const LigneJournal& l);
 // that no failure loses them.
 bool deplacerjournal(const std::string& groupeancien, std::string_view ancien,
                      const std::string& groupenouveau, std::string_view nouveau);
+// Every line of the journal of groupeancien appended to that of
+// groupenouveau, and the old journal gone: true when done (or there was none).
+bool verserjournal(const std::string& groupeancien, const std::string& groupenouveau);

@@ -1,5 +1,7 @@
 // The end of the year: the plan of the groups' passage, and the screen that
-// moves every pupil with his results while his copy may be saving him.
+// moves every pupil with his results while his copy may be saving him; the
+// year put into an archive the same way.
+#include "admin/archive.h"
 #include "admin/changementgroupe.h"
 #include "admin/importation.h"
 #include "admin/passage.h"
@@ -7,6 +9,7 @@
 #include "clavier.h"
 #include "ecrangestion.h"
 #include "platform/messages.h"
+#include "platform/temps.h"
 #include "platform/texte.h"
 #include "students/eleve.h"
 #include "students/journal.h"
@@ -132,6 +135,176 @@ TEST_F(EcranPassage, UnGroupeQuiDepasseQuatreVingtDixNeufNeBougeRien) {
     EXPECT_NE(utf8(s.Etiquette2.texte()).find("Le groupe 99 ne peut pas passer"), std::string::npos);
     s.Decalage.texte("");
     EXPECT_FALSE(s.Commande1.actif());
+}
+
+TEST(Archive, LesNomsDesArchives) {
+    struct Cas {
+        const char* nom;
+        bool lu;
+        Archive archive;
+    };
+    const std::vector<Cas> cas = {
+        {"archive-2026-12-17", true, {{2026, 12, 17}, 1}},
+        {"archive-2026-12-17-2", true, {{2026, 12, 17}, 2}},
+        {"archive-2027-06-30-12", true, {{2027, 6, 30}, 12}},
+        {"archive-2026-02-30", false, {}},   // no such day
+        {"archive-2026-12-17-1", false, {}}, // the first has no number
+        {"archive-2026-12-17-02", false, {}},
+        {"archive-2026-12-17-", false, {}},
+        {"archive-2026-12-17-100", false, {}},
+        {"archive-2026-12-17x", false, {}},
+        {"Archive-2026-12-17", false, {}},
+        {"2026-12-17", false, {}},
+        {"qdr#07", false, {}},
+    };
+    for (const Cas& c : cas) {
+        const std::optional<Archive> a = lirenomarchive(c.nom);
+        ASSERT_EQ(a.has_value(), c.lu) << c.nom;
+        if (!c.lu) continue;
+        EXPECT_EQ(*a, c.archive) << c.nom;
+        EXPECT_EQ(nomarchive(*a), c.nom);
+    }
+    EXPECT_EQ(textearchive({{2026, 12, 17}, 1}), "du 17/12/2026");
+    EXPECT_EQ(textearchive({{2026, 12, 17}, 3}), "du 17/12/2026 (3)");
+}
+
+TEST_F(EcranPassage, LAnneeVaDansUneArchiveEtLesGroupesRepartentVides) {
+    eleve(3, "ANNE", "ROY", 12);
+    eleve(3, "LÉO", "ROY", 13);
+    eleve(4, "ZOÉ", "MARTIN", 14);
+    // A file of group 4 that is not a pupil's is not the program's to move.
+    ecrirefichier(groupe(4) + "notes.doc", "pas une fiche");
+    // ANNE works on another computer meanwhile: her copy read her file.
+    const std::string anne = groupe(3) + calculernomfichier("ANNE", "ROY").nom;
+    lireeleve(anne, 0);
+    etat.fichiereleve = anne;
+    etat.dossiergroupe = groupe(3);
+    const Etat copie = etat;
+    passagegroupes& s = ouvrir();
+    const Jour j = *lirejourfrancais(datedujour());
+    const std::string nom = nomarchive({j, 1});
+    // The question defaults to « Non »: nothing moves.
+    messages.reponses.push_back(reponsenon);
+    s.Commande3_clic();
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(utf8(messages.vus[0].texte),
+              "Ranger le travail de l'année dans une archive ?\r\n\r\n"
+              "Les 2 groupes (3 élèves) et les journaux vont dans le dossier « " +
+                  nom +
+                  " » du dossier des élèves ; les groupes repartent vides.\r\n"
+                  "Rien n'est effacé : le tableau de la classe relit l'archive et le bilan de "
+                  "chaque élève.");
+    EXPECT_EQ(elevesgroupe(groupe(3)).size(), 2u);
+    EXPECT_FALSE(existechemin(eleves + nom));
+
+    messages.reponses.push_back(reponseoui);
+    s.Commande3_clic();
+    const std::string archive = eleves + nom + separateur;
+    EXPECT_TRUE(elevesgroupe(groupe(3)).empty());
+    EXPECT_TRUE(elevesgroupe(groupe(4)).empty());
+    EXPECT_TRUE(ouvrable(groupe(4) + "notes.doc"));
+    EXPECT_FALSE(existechemin(groupe(3) + "journal.txt"));
+    const std::string g3 = archive + "qdr#03" + separateur, g4 = archive + "qdr#04" + separateur;
+    EXPECT_EQ(elevesgroupe(g3).size(), 2u);
+    EXPECT_EQ(elevesgroupe(g4).size(), 1u);
+    EXPECT_FALSE(existechemin(g4 + "notes.doc"));
+    // Results and journal lines are in the archive.
+    Etat e;
+    std::string c;
+    ASSERT_TRUE(lirefichier(g3 + calculernomfichier(cp1252("LÉO"), "ROY").nom, c));
+    lirecontenueleve(c, 0, e);
+    EXPECT_EQ(e.etatlecons[12], static_cast<char>(48 + 85));
+    std::string jl;
+    ASSERT_TRUE(lirefichier(g3 + "journal.txt", jl));
+    EXPECT_EQ(lirejournal(jl).size(), 2u);
+    ASSERT_EQ(s.Liste1.nombre(), 2);
+    EXPECT_EQ(utf8(s.Liste1.element(0)), "Groupe 3 : 2 élèves archivés.");
+    EXPECT_EQ(utf8(s.Liste1.element(1)), "Groupe 4 : 1 élève archivé.");
+    EXPECT_EQ(utf8(s.Etiquette2.texte()), "3 élèves archivés dans le dossier « " + nom + " ».");
+    EXPECT_EQ(archives(eleves), std::vector<std::string>{nom});
+
+    // ANNE's lesson ends on her computer: her work reaches the archive, and
+    // she is told where it went and that she is to be registered again.
+    etat = copie;
+    etat.etatlecons[19] = static_cast<char>(48 + 90);
+    messages.vus.clear();
+    sauvereleve(anne);
+    ASSERT_EQ(messages.vus.size(), 1u);
+    EXPECT_EQ(utf8(messages.vus[0].texte),
+              "Ton enseignant a rangé le travail de l'année dans l'archive du " + datedujour() +
+                  " : ton travail y est enregistré.\r\n"
+                  "Avant ta prochaine séance, il doit t'inscrire de nouveau.");
+    ASSERT_TRUE(lirefichier(g3 + calculernomfichier("ANNE", "ROY").nom, c));
+    lirecontenueleve(c, 0, e);
+    EXPECT_EQ(e.etatlecons[19], static_cast<char>(48 + 90));
+    EXPECT_EQ(e.etatlecons[11], static_cast<char>(48 + 85));
+    EXPECT_FALSE(ouvrable(anne));
+
+    // A second archive the same day has a number of its own.
+    eleve(3, "BOB", "ROY", 15);
+    messages.reponses.push_back(reponseoui);
+    s.Commande3_clic();
+    EXPECT_EQ(archives(eleves), (std::vector<std::string>{nomarchive({j, 2}), nom}));
+    EXPECT_EQ(elevesgroupe(archive.substr(0, archive.size() - 1) + "-2" + separateur + "qdr#03" +
+                           separateur)
+                  .size(),
+              1u);
+}
+
+TEST_F(EcranPassage, UneNoteDeGroupeNeMeneQuAuDossierDesEleves) {
+    // A pupil's file gone, and a note anyone may have written beside his
+    // group: only a group folder of an archive of this students folder is
+    // followed.
+    eleve(3, "ANNE", "ROY", 12);
+    const std::string anne = groupe(3) + calculernomfichier("ANNE", "ROY").nom;
+    lireeleve(anne, 0);
+    etat.fichiereleve = anne;
+    const Etat copie = etat;
+    creerdossier(dossier.chemin + "ailleurs");
+    creerdossier(dossier.chemin + "ailleurs" + separateur + "qdr#03");
+    std::string c;
+    ASSERT_TRUE(lirefichier(anne, c));
+    ecrirefichier(dossier.chemin + "ailleurs" + separateur + "qdr#03" + separateur +
+                      calculernomfichier("ANNE", "ROY").nom,
+                  c);
+    supprimerfichier(anne);
+    for (const char* note :
+         {"../ailleurs/qdr#03", "..", "archive-2026-13-01/qdr#03", "archive-2026-12-17/../qdr#03",
+          "archive-2026-12-17/qdr#3", "/tmp/qdr#03"}) {
+        ecrirefichier(eleves + ".renvoi.qdr#03", std::string(note) + "\r\n");
+        etat = copie;
+        EXPECT_EQ(sauvegardereleve(anne), Sauvegarde::supprime) << note;
+    }
+    // The same file in an archive is followed.
+    const std::string archive = eleves + "archive-2026-12-17" + separateur;
+    creerdossier(archive);
+    creerdossier(archive + "qdr#03");
+    ecrirefichier(archive + "qdr#03" + separateur + calculernomfichier("ANNE", "ROY").nom, c);
+    ecrirefichier(eleves + ".renvoi.qdr#03", "archive-2026-12-17/qdr#03\r\n");
+    etat = copie;
+    EXPECT_EQ(sauvegardereleve(anne), Sauvegarde::faite);
+    EXPECT_EQ(etat.fichiereleve,
+              archive + "qdr#03" + separateur + calculernomfichier("ANNE", "ROY").nom);
+}
+
+TEST_F(EcranPassage, UnEleveRevenuDansSonGroupeSuitSonGroupeALArchive) {
+    // ANNE went to group 4 and came back to 3: her first note is no longer
+    // true, and must not hide her group's when the year is archived.
+    eleve(3, "ANNE", "ROY", 12);
+    const EleveGroupe anne{"ANNE", "ROY", calculernomfichier("ANNE", "ROY").nom};
+    std::string erreur;
+    ASSERT_EQ(deplacereleves(eleves, 3, 4, {anne}, erreur), 1);
+    ASSERT_EQ(deplacereleves(eleves, 4, 3, {anne}, erreur), 1);
+    lireeleve(groupe(3) + anne.fichier, 0);
+    etat.fichiereleve = groupe(3) + anne.fichier;
+    const Etat copie = etat;
+    const Archivage a = archiverannee(eleves, {2026, 12, 17});
+    ASSERT_EQ(a.groupes.size(), 2u);
+    etat = copie;
+    etat.etatlecons[19] = static_cast<char>(48 + 90);
+    EXPECT_EQ(sauvegardereleve(groupe(3) + anne.fichier), Sauvegarde::faite);
+    EXPECT_EQ(etat.fichiereleve,
+              eleves + a.dossier + separateur + "qdr#03" + separateur + anne.fichier);
 }
 
 namespace {

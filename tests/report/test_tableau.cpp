@@ -2,6 +2,7 @@
 // to help first and the colours of their cells, the keys that move and open a
 // pupil's learning report and come back, a lesson's failures, the school's
 // page, the landscape page printed, the export and the ways out.
+#include "admin/archive.h"
 #include "clavier.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
@@ -270,6 +271,54 @@ TEST_F(Tableau, ImprimeSurUnePageEnPaysageEtExporte) {
     t.Commande1_clic(1);
     EXPECT_NE(propose.find("classe-groupe-07-"), std::string::npos) << propose;
     EXPECT_EQ(dossier.lire("classe.csv"), csvclasse(t.classe, "07"));
+}
+
+TEST_F(Tableau, UneArchiveSeRelitSansQuOnYEcrive) {
+    const std::string jour = datedujour();
+    const Archivage a = archiverannee(etat.dossiereleves, *lirejourfrancais(jour));
+    ASSERT_FALSE(a.dossier.empty());
+    const std::string archive = etat.dossiereleves + a.dossier + s + "qdr#07" + s;
+    const auto fichiers = [&] {
+        std::map<std::string, std::string> f;
+        for (const std::string& n : listerfichiers(archive))
+            f[n] = dossier.lire(archive.substr(dossier.chemin.size()) + n);
+        return f;
+    };
+    const auto avant = fichiers();
+    ASSERT_EQ(avant.size(), 4u); // three pupils and the journal
+    etat.dossiergroupe = "avant";
+    tableauclasse& t = ouvrir();
+    EXPECT_TRUE(t.classe.lignes.empty()); // this year's group 7 starts empty
+    ASSERT_EQ(t.Annees.nombre(), 2);
+    EXPECT_TRUE(t.Annees.actif());
+    EXPECT_EQ(utf8(t.Annees.element(1)), "Archive du " + jour);
+    t.Annees.indexliste(1);
+    ASSERT_EQ(t.groupe, 7);
+    // As it was the day it was archived: the same pupils to help.
+    EXPECT_EQ(noms(t), (std::vector<std::string>{"ANNE ARNAUD", "ZOÉ MARTIN", "LUC BLANC"}));
+    EXPECT_TRUE(t.classe.lignes[1].aide.echecs);
+    const std::string pdf = dossier.chemin + "archive.pdf";
+    imprimerverspdf(pdf);
+    t.Commande1_clic(0);
+    const std::string texte = sortie("pdftotext -layout '" + utf8(pdf) + "' -");
+    EXPECT_NE(texte.find("Tableau de la classe - Groupe 07 (archive du " + jour + ")"),
+              std::string::npos)
+        << texte;
+    // A pupil's learning report, and back: nothing written in the archive.
+    int entree = toucheentree;
+    t.touchebas(entree, 0);
+    auto* r = static_cast<resultat*>(ecran("resultat"));
+    ASSERT_NE(r, nullptr);
+    r->Minuterie1_tick();
+    EXPECT_EQ(utf8(r->montre.prenom), "ANNE");
+    r->Commande1_clic(6);
+    t.Commande1_clic(2); // the archive's school
+    ASSERT_EQ(t.lignesecole.size(), 1u);
+    EXPECT_EQ(t.lignesecole[0].eleves, 3);
+    EXPECT_EQ(fichiers(), avant);
+    int echap = toucheechap;
+    t.touchebas(echap, 0);
+    EXPECT_EQ(etat.dossiergroupe, "avant");
 }
 
 TEST(TableauImpression, QuaranteElevesTiennentSurUnePageQuaranteCinqSurDeux) {
