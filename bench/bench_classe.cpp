@@ -4,7 +4,7 @@
 // school's page over 99 such groups, 3 960 files and their journals (budget
 // 2 s from a local disk); the computation alone; and « Archiver l'année » over
 // such a school, every file and journal moved under the room's locks (budget
-// 60 s from a local disk, with a progress shown).
+// 20 s from a local disk, with a progress shown).
 //
 // With "--preparer DOSSIER GROUPES" it writes that many fixture groups into the
 // students folder DOSSIER (ending with the separator) and stops, so that the
