@@ -25,7 +25,7 @@ passagegroupes::passagegroupes()
       Etiquette3(fenetre,
                  cp1252("Chaque élève garde ses résultats ; un élève qui travaille pendant ce "
                         "temps sur un autre ordinateur retrouve son travail dans son nouveau "
-                        "groupe.")),
+                        "groupe, ou dans l'archive.")),
       Decalage(fenetre), Liste1(fenetre), Commande1(fenetre, "&Faire passer les groupes"),
       Commande2(fenetre, "&Quitter"), Commande3(fenetre, cp1252("&Archiver l'année")) {
     fenetre.titre(cp1252("Passer à l'année suivante"));

@@ -670,8 +670,11 @@ bool enregistrereleve(const std::string& chemin) {
     return s == Sauvegarde::faite;
 }
 
-void sauvereleve(const std::string& chemin) {
+void sauvereleve(const std::string& fichier) {
     if (!etat.listereprise.empty() && etat.leconcourante > 0) oublierleconencours();
+    // A copy: the caller's path is often etat.fichiereleve itself, which the
+    // save changes when it follows the pupil elsewhere.
+    const std::string chemin = fichier;
     if (chemin.empty()) return;
     for (;;) {
         const Sauvegarde s = sauvegardereleve(chemin);

@@ -114,7 +114,7 @@ TEST_F(EcranPassage, ChaqueGroupePasseAvecSesResultatsEtSonJournal) {
     etat = copie;
     etat.etatlecons[19] = static_cast<char>(48 + 90);
     messages.vus.clear();
-    sauvereleve(anne);
+    sauvereleve(etat.fichiereleve); // as the program calls it
     ASSERT_EQ(messages.vus.size(), 1u);
     EXPECT_EQ(utf8(messages.vus[0].texte),
               "Ton enseignant t'a fait passer dans le groupe 4. Ton travail y est enregistré.\r\n"
@@ -228,7 +228,7 @@ TEST_F(EcranPassage, LAnneeVaDansUneArchiveEtLesGroupesRepartentVides) {
     etat = copie;
     etat.etatlecons[19] = static_cast<char>(48 + 90);
     messages.vus.clear();
-    sauvereleve(anne);
+    sauvereleve(etat.fichiereleve); // as the program calls it
     ASSERT_EQ(messages.vus.size(), 1u);
     EXPECT_EQ(utf8(messages.vus[0].texte),
               "Ton enseignant a rangé le travail de l'année dans l'archive du " + datedujour() +
