@@ -1,7 +1,7 @@
 #include "admin/archive.h"
 
-#include "admin/importation.h"
 #include "admin/inscriptions.h"
+#include "core/etat.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
 #include "students/eleve.h"
@@ -78,12 +78,13 @@ Archivage archiverannee(const std::string& dossiereleves, const Jour& aujourdhui
         // went; then the journal, so that each pupil's lines are already there.
         if (creerdossier(cible.substr(0, cible.size() - 1)) && noterdepartgroupe(source, cible)) {
             ga.journal = verserjournal(source, cible);
-            for (const EleveGroupe& e : elevesgroupe(source))
-                (archivereleve(source + e.fichier, cible + e.fichier) == Sauvegarde::faite
+            for (const Inscription& i : lireinscriptions(source, maxinscriptions).inscriptions)
+                (archivereleve(i.chemin, cible + nomcourt(i.chemin)) == Sauvegarde::faite
                      ? ga.eleves
                      : ga.restes)++;
         } else {
-            ga.restes = static_cast<int>(elevesgroupe(source).size());
+            ga.restes =
+                static_cast<int>(lireinscriptions(source, maxinscriptions).inscriptions.size());
             ga.journal = !existechemin(source + std::string(nomjournal));
         }
         // An empty archived group is no group: its folder goes.
