@@ -4,12 +4,14 @@
 // school's page over 99 such groups, 3 960 files and their journals (budget
 // 2 s from a local disk); the computation alone; and « Archiver l'année » over
 // such a school, every file and journal moved under the room's locks (budget
-// 20 s from a local disk, with a progress shown).
+// 20 s from a local disk, with a progress shown), and the year's passage of one
+// such group to its next number (budget 2 s).
 //
 // With "--preparer DOSSIER GROUPES" it writes that many fixture groups into the
 // students folder DOSSIER (ending with the separator) and stops, so that the
 // screen can be used on them in a real window.
 #include "admin/archive.h"
+#include "admin/passage.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
 #include "core/registre.h"
@@ -170,6 +172,23 @@ void BM_archivage(benchmark::State& s) {
     s.SetItemsProcessed(99 * 40 * s.iterations());
 }
 BENCHMARK(BM_archivage)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_passagegroupe(benchmark::State& s) {
+    initialiseretat();
+    for (auto _ : s) {
+        s.PauseTiming();
+        auto ecole = std::make_unique<Ecole>(1);
+        etat.dossiereleves = ecole->d.chemin;
+        std::string erreur;
+        s.ResumeTiming();
+        const int n = passer(ecole->d.chemin, {0, 1, 40}, erreur);
+        s.PauseTiming();
+        if (n != 40) s.SkipWithError("not every pupil moved");
+        ecole.reset();
+        s.ResumeTiming();
+    }
+}
+BENCHMARK(BM_passagegroupe)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv) {

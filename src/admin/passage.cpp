@@ -6,6 +6,7 @@
 #include "platform/fichiers.h"
 #include "platform/texte.h"
 #include "students/eleve.h"
+#include "students/journal.h"
 
 
 PlanPassage planpassage(const std::map<int, int>& groupes, int decalage) {
@@ -76,6 +77,11 @@ int deplacereleves(const std::string& dossiereleves, int de, int vers,
 }
 
 int passer(const std::string& dossiereleves, const Passage& p, std::string& erreur) {
+    // The group's journal goes whole, before its pupils: moved one pupil at a
+    // time, a year's journal would be written again for each of them.
+    const std::string cible = dossierdugroupe(dossiereleves, p.vers);
+    creerdossier(cible.substr(0, cible.size() - 1));
+    verserjournal(dossierdugroupe(dossiereleves, p.de), cible);
     return deplacereleves(
         dossiereleves, p.de, p.vers,
         elevesgroupe(dossierdugroupe(dossiereleves, p.de)), erreur);

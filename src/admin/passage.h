@@ -31,9 +31,9 @@ std::string textepassage(const Passage& p);
 // The groups of the students folder (ending with the separator) with their
 // pupils, for planpassage.
 std::map<int, int> groupeseleves(const std::string& dossiereleves);
-// Moves the pupils of one step, each as the card moves a pupil to another
-// group (his file, a note that tells his copy where he went, his journal
-// lines); the number moved. Stops at the first that cannot be moved, said in
+// Moves the pupils of one step: the group's journal whole, then each pupil as
+// the card moves a pupil to another group (his file, a note that tells his
+// copy where he went, the lines his copy wrote meanwhile); the number moved. Stops at the first that cannot be moved, said in
 // erreur; those moved stay moved and the others where they were.
 int passer(const std::string& dossiereleves, const Passage& p, std::string& erreur);
 // One pupil of the group folder source moved into the group folder cible (both

@@ -67,6 +67,7 @@ passagegroupes::passagegroupes()
 passagegroupes::~passagegroupes() = default;
 
 void passagegroupes::Decalage_change() {
+    if (enroute) return;
     const std::string t = filtrerchiffres(Decalage.texte());
     plan = planpassage(groupeseleves(etat.dossiereleves), t.empty() ? 0 : t[0] - '0');
     Liste1.vider();
@@ -81,7 +82,7 @@ void passagegroupes::Decalage_change() {
 }
 
 void passagegroupes::Commande1_clic() {
-    if (!plan.erreur.empty() || plan.etapes.empty()) return;
+    if (enroute || !plan.erreur.empty() || plan.etapes.empty()) return;
     int eleves = 0;
     for (const Passage& p : plan.etapes)
         eleves += p.eleves;
@@ -94,7 +95,17 @@ void passagegroupes::Commande1_clic() {
     Liste1.vider();
     std::string erreur;
     int faits = 0;
+    // The room works on meanwhile: the screen shows how far it went, and
+    // waits.
+    enroute = true;
+    for (Bouton* b : {&Commande1, &Commande2, &Commande3})
+        b->actif(false);
+    Decalage.actif(false);
+    Etiquette2.couleurtexte(jaune);
     for (const Passage& p : plan.etapes) {
+        Etiquette2.texte(cp1252("Passage en cours : du groupe ") + std::to_string(p.de) +
+                         " au groupe " + std::to_string(p.vers) + "...");
+        traiterevenements();
         const int n = passer(etat.dossiereleves, p, erreur);
         faits += n;
         Liste1.ajouter(cp1252("Du groupe ") + std::to_string(p.de) + " au groupe " +
@@ -102,7 +113,10 @@ void passagegroupes::Commande1_clic() {
                        cp1252(n > 1 ? " élèves passés." : " élève passé."));
         if (!erreur.empty()) break;
     }
-    Commande1.actif(false);
+    enroute = false;
+    Commande2.actif(true);
+    Commande3.actif(true);
+    Decalage.actif(true);
     Commande1.pardefaut(false);
     Commande2.focus();
     Etiquette2.couleurtexte(erreur.empty() ? jaune : rouge);
