@@ -75,8 +75,8 @@ tableauclasse::tableauclasse()
     fenetre.titre("Tableau de la classe");
     fenetre.couleurfond(bleufonce);
 
-    Etiquette1.placer(150, 120, 800, 300);
-    Groupes.placer(950, 80, 800, 300);
+    Etiquette1.placer(150, 120, 900, 300);
+    Groupes.placer(1050, 80, 700, 300);
     Vue[0].placer(1900, 100, 1200, 300);
     Vue[1].placer(3100, 100, 1650, 300);
     Sequences.placer(4750, 80, 1950, 300);
