@@ -1,7 +1,8 @@
 // Compiles content/ into data/: lesson files, pictures, menu, sequences, guide,
 // annexes and corrigé, then checks them as the player will use them. Run from
 // the repository (or give its folder); prints what is wrong and writes nothing
-// then. With --comptes it also prints what the content holds.
+// then. With --comptes it also prints what the content holds, with --sequences
+// each sequence as its lessons' titles in order.
 #include "contenu/contenu.h"
 
 #include "core/etat.h"
@@ -13,11 +14,13 @@
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    bool compter = false;
+    bool compter = false, sequences = false;
     fs::path racine = fs::current_path();
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--comptes")
             compter = true;
+        else if (std::string(argv[i]) == "--sequences")
+            sequences = true;
         else
             racine = argv[i];
     }
@@ -53,6 +56,7 @@ int main(int argc, char** argv) {
         ++ecrits;
     }
     if (compter) std::cout << contenu::comptes(c) << "\n";
+    if (sequences) std::cout << contenu::sequencestitres(c) << "\n";
     std::cout << c.lecons.size() << " leçons, " << c.figures.size() << " images, " << ecrits
               << " fichiers réécrits\n";
     return 0;

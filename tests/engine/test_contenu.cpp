@@ -957,4 +957,11 @@ TEST_F(Contenu, TheCountsPlaceEachLessonAndShowWhatASequenceGivesBeforeIt) {
         << t;
     EXPECT_NE(t.find("1. Ordre : 161, 162 [161]\n"), std::string::npos) << t;
     EXPECT_NE(t.find("Premières aides : 0 sur 8 items calculés"), std::string::npos) << t;
+    // The same sequence as a teacher reads it, a lesson that is missing said so.
+    c.sequences = {{"Ordre", "162, 161, 163"}};
+    EXPECT_EQ(contenu::sequencestitres(c), "1. Ordre (3 leçons)\n"
+                                           "  1.   162  Suite (" + c.lecons[162].niveau + ")\n"
+                                           "  2.   161  " + c.lecons[161].titre + " (" +
+                                               c.lecons[161].niveau + ")\n"
+                                           "  3.   163  (leçon absente)\n");
 }

@@ -156,4 +156,22 @@ std::string comptes(const Contenu& c) {
     return t;
 }
 
+std::string sequencestitres(const Contenu& c) {
+    std::string t;
+    for (size_t s = 0; s < c.sequences.size(); ++s) {
+        const std::vector<int> liste = numeroslecons(cp1252(c.sequences[s].liste));
+        t += std::to_string(s + 1) + ". " + c.sequences[s].titre + " (" +
+             std::to_string(liste.size()) + (liste.size() > 1 ? " leçons)\n" : " leçon)\n");
+        for (size_t i = 0; i < liste.size(); ++i) {
+            const auto l = c.lecons.find(liste[i]);
+            std::string n = std::to_string(liste[i]);
+            t += "  " + colonne(std::to_string(i + 1) + ".", 5) + std::string(3 - n.size(), '0') + n +
+                 "  " + (l == c.lecons.end() ? "(leçon absente)" : l->second.titre + " (" +
+                                                                       l->second.niveau + ")") +
+                 "\n";
+        }
+    }
+    return t;
+}
+
 } // namespace contenu

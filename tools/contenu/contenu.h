@@ -158,6 +158,9 @@ std::string corrige(const Contenu& c);
 // activity, items by kind, the first hints that give their operation, and each
 // sequence in its order with the prerequisites it gives before each lesson.
 std::string comptes(const Contenu& c);
+// Each sequence in its order, one lesson a line with its number, title and
+// class (UTF-8): what a teacher reads to see what a sequence teaches.
+std::string sequencestitres(const Contenu& c);
 
 // Every file of data/ that the sources give, by its path relative to data/.
 std::map<std::string, std::string> compiler(const Contenu& c);
