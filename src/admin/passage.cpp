@@ -45,20 +45,16 @@ std::map<int, int> groupeseleves(const std::string& dossiereleves) {
     return g;
 }
 
-Sauvegarde deplacerfiche(const std::string& source, const std::string& cible,
-                         const EleveGroupe& e) {
-    lireeleve(source + e.fichier, 0);
-    return etat.erreurfichier == 0 ? deplacereleve(source + e.fichier, cible + e.fichier)
-                                   : Sauvegarde::impossible;
-}
-
 int deplacereleves(const std::string& dossiereleves, int de, int vers,
                    const std::vector<EleveGroupe>& eleves, std::string& erreur) {
     const std::string source = dossierdugroupe(dossiereleves, de);
     const std::string cible = dossierdugroupe(dossiereleves, vers);
     int n = 0;
     for (const EleveGroupe& e : eleves) {
-        const Sauvegarde s = deplacerfiche(source, cible, e);
+        lireeleve(source + e.fichier, 0);
+        const Sauvegarde s = etat.erreurfichier == 0
+                                 ? deplacereleve(source + e.fichier, cible + e.fichier)
+                                 : Sauvegarde::impossible;
         if (s != Sauvegarde::faite) {
             erreur = e.prenom + " " + e.nom + cp1252(" n'a pas pu passer dans le groupe ") +
                      std::to_string(vers) +

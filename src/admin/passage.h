@@ -4,7 +4,6 @@
 // pupil keeping all his results and his journal lines, and no group landing
 // on one that still holds pupils.
 #include "admin/importation.h"
-#include "students/eleve.h"
 
 #include <map>
 #include <string>
@@ -36,10 +35,6 @@ std::map<int, int> groupeseleves(const std::string& dossiereleves);
 // copy where he went, the lines his copy wrote meanwhile); the number moved. Stops at the first that cannot be moved, said in
 // erreur; those moved stay moved and the others where they were.
 int passer(const std::string& dossiereleves, const Passage& p, std::string& erreur);
-// One pupil of the group folder source moved into the group folder cible (both
-// ending with the separator), as the card moves him. etat holds him after.
-Sauvegarde deplacerfiche(const std::string& source, const std::string& cible,
-                         const EleveGroupe& e);
 // The same for the chosen pupils of group de, into group vers (which may hold
 // pupils already, up to its limit of 40).
 int deplacereleves(const std::string& dossiereleves, int de, int vers,
