@@ -78,8 +78,8 @@ Archivage archiverannee(const std::string& dossiereleves, const Jour& aujourdhui
         // went; then the journal, so that each pupil's lines are already there.
         if (creerdossier(cible.substr(0, cible.size() - 1)) && noterdepartgroupe(source, cible)) {
             ga.journal = verserjournal(source, cible);
-            for (const Inscription& i : lireinscriptions(source, maxinscriptions).inscriptions)
-                (archivereleve(i.chemin, cible + nomcourt(i.chemin)) == Sauvegarde::faite
+            for (const Inscription& e : lireinscriptions(source, maxinscriptions).inscriptions)
+                (archivereleve(e.chemin, cible + nomcourt(e.chemin)) == Sauvegarde::faite
                      ? ga.eleves
                      : ga.restes)++;
         } else {
