@@ -1,5 +1,6 @@
 #include "admin/changementgroupe.h"
 
+#include "admin/ecransgroupes.h"
 #include "admin/inscriptionecran.h"
 #include "admin/inscriptions.h"
 #include "admin/passage.h"
@@ -14,9 +15,9 @@
 
 #include <algorithm>
 
+using namespace ecransgroupes;
+
 namespace {
-const Police policeform{"Arial", 9.75, true, false};
-constexpr Couleur sarcelle = 0x808000;
 
 int numero(const ZoneTexte& z) {
     const int n = ecraninscription::nombretape(z.texte());
@@ -41,30 +42,21 @@ changementgroupe::changementgroupe()
     Etiquette4.placer(240, 5300, 9120, 500);
     Commande1.placer(240, 5950, 3600, 420);
     Commande2.placer(6760, 5950, 2600, 420);
-    for (Etiquette* e : {&Etiquette1, &Etiquette2, &Etiquette3, &Etiquette4}) {
-        e->police(policeform);
-        e->transparent(true);
-        e->couleurtexte(blanc);
-    }
+    etiquettes({&Etiquette1, &Etiquette2, &Etiquette3, &Etiquette4});
     Etiquette1.alignement(Alignement::droite);
     Etiquette2.alignement(Alignement::droite);
     Etiquette4.couleurtexte(jaune);
-    for (ZoneTexte* z : {&De, &Vers}) {
-        z->police(policeform);
-        z->longueurmax(2);
-        z->ontouche = [](int& c) {
-            if (c >= 32 && (c < '0' || c > '9')) c = 0;
-        };
-    }
+    champnombre(De, 2);
+    champnombre(Vers, 2);
     De.ontouchebas = [this](int& code, int) { De_touchebas(code); };
     Vers.ontouchebas = [this](int& code, int) {
         if (code != toucheentree) return;
         code = 0;
         Commande1_clic();
     };
-    Liste1.police(policeform);
+    Liste1.police(police);
     for (Bouton* b : {&Commande1, &Commande2})
-        b->police(policeform);
+        b->police(police);
     Commande1.onclic = [this] { Commande1_clic(); };
     Commande2.onclic = [this] { Commande2_clic(); };
     Commande1.actif(false);

@@ -1,5 +1,6 @@
 #include "admin/importeleves.h"
 
+#include "admin/ecransgroupes.h"
 #include "admin/inscriptionecran.h"
 #include "admin/inscriptions.h"
 #include "core/MDI1.h"
@@ -14,9 +15,9 @@
 #include "students/fiche.h"
 #include "students/sequences.h"
 
+using namespace ecransgroupes;
+
 namespace {
-const Police policeform{"Arial", 9.75, true, false};
-constexpr Couleur sarcelle = 0x808000;
 // No class list comes near this size.
 constexpr size_t taillemaxliste = 1u << 20;
 } // namespace
@@ -44,29 +45,20 @@ importeleves::importeleves()
     Etiquette6.placer(240, 5400, 9120, 330);
     Commande2.placer(240, 5950, 2600, 420);
     Commande3.placer(6760, 5950, 2600, 420);
-    for (Etiquette* e : {&Etiquette1, &Etiquette2, &Etiquette3, &Etiquette4, &Etiquette5,
-                         &Etiquette6}) {
-        e->police(policeform);
-        e->transparent(true);
-        e->couleurtexte(blanc);
-    }
+    etiquettes({&Etiquette1, &Etiquette2, &Etiquette3, &Etiquette4, &Etiquette5, &Etiquette6});
     Etiquette1.alignement(Alignement::droite);
     Etiquette2.alignement(Alignement::droite);
     Etiquette6.couleurtexte(jaune);
     for (ZoneTexte* z : {&Groupe, &Sequence}) {
-        z->police(policeform);
-        z->longueurmax(2);
-        z->ontouche = [](int& c) {
-            if (c >= 32 && (c < '0' || c > '9')) c = 0;
-        };
+        champnombre(*z, 2);
         z->onchange = [this] { effacer(); };
     }
     Sequence.texte("0");
     Groupe.ontouchebas = [this](int& code, int) { Groupe_touchebas(code); };
     Sequence.ontouchebas = [this](int& code, int) { Sequence_touchebas(code); };
-    Liste1.police(policeform);
+    Liste1.police(police);
     for (Bouton* b : {&Commande1, &Commande2, &Commande3})
-        b->police(policeform);
+        b->police(police);
     Commande1.onclic = [this] { Commande1_clic(); };
     Commande2.onclic = [this] { Commande2_clic(); };
     Commande3.onclic = [this] { Commande3_clic(); };

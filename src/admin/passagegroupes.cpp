@@ -1,6 +1,7 @@
 #include "admin/passagegroupes.h"
 
 #include "admin/archive.h"
+#include "admin/ecransgroupes.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
 #include "core/gestion.h"
@@ -14,10 +15,7 @@
 
 #include <algorithm>
 
-namespace {
-const Police policeform{"Arial", 9.75, true, false};
-constexpr Couleur sarcelle = 0x808000;
-} // namespace
+using namespace ecransgroupes;
 
 passagegroupes::passagegroupes()
     : fenetre(&creerfenetreprincipale().fenetre, 9600, 6645, etat.echelle),
@@ -38,22 +36,14 @@ passagegroupes::passagegroupes()
     Commande1.placer(240, 5950, 3600, 420);
     Commande2.placer(6760, 5950, 2600, 420);
     Commande3.placer(4000, 5950, 2600, 420);
-    for (Etiquette* e : {&Etiquette1, &Etiquette2, &Etiquette3}) {
-        e->police(policeform);
-        e->transparent(true);
-        e->couleurtexte(blanc);
-    }
+    etiquettes({&Etiquette1, &Etiquette2, &Etiquette3});
     Etiquette2.couleurtexte(jaune);
-    Decalage.police(policeform);
-    Decalage.longueurmax(1);
+    champnombre(Decalage, 1, '1');
     Decalage.texte("1");
-    Decalage.ontouche = [](int& c) {
-        if (c >= 32 && (c < '1' || c > '9')) c = 0;
-    };
     Decalage.onchange = [this] { Decalage_change(); };
-    Liste1.police(policeform);
+    Liste1.police(police);
     for (Bouton* b : {&Commande1, &Commande2, &Commande3})
-        b->police(policeform);
+        b->police(police);
     Commande1.onclic = [this] { Commande1_clic(); };
     Commande2.onclic = [this] { Commande2_clic(); };
     Commande3.onclic = [this] { Commande3_clic(); };
