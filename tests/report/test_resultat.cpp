@@ -3,6 +3,7 @@
 // damaged file, the ways back to the registration screen; printing one or all
 // chosen reports to a PDF read back with pdftotext; the spreadsheet export.
 #include "clavier.h"
+#include "ecranrapport.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
 #include "core/registre.h"
@@ -133,55 +134,19 @@ Couleur couleur(const Controle& c) {
     return static_cast<Couleur>(q.red() | (q.green() << 8) | (q.blue() << 16));
 }
 
-// The report in a main window, in a temporary data folder, with stand-ins for
-// the identification screen, the player and the registration screen that
-// record what they are asked.
-struct Resultat : ::testing::Test {
-    DossierTemporaire dossier;
-    MessagesEnregistres messages;
-    std::map<std::string, int> ouvertures;
-    std::vector<int> demandes; // received by the registration stand-in
-    std::string groupe;        // the group folder of the fixtures
+// The report with a stand-in for the player too, which records the lesson it
+// is asked to play.
+struct Resultat : EcranRapport {
     int16_t leconjouee = 0;
 
     void SetUp() override {
-        simulerecran({1024, 768, 15});
-        pausesinstantanees(true);
-        etat = Etat{};
-        initialiseretat();
-        etat.critere = 2;
-        etat.dossiereleves = dossier.chemin + "ELEVES" + s;
-        groupe = etat.dossiereleves + "qdr#07" + s;
-        viderregistre();
-        enregistrerecran("resultat", [] { return std::make_unique<resultat>(); });
-        struct Inscription : Ecran {
-            std::vector<int>* d;
-            void demande(int code) override { d->push_back(code); }
-        };
-        enregistrerecran("inscription", [this] {
-            ++ouvertures["inscription"];
-            auto e = std::make_unique<Inscription>();
-            e->d = &demandes;
-            return e;
-        });
-        enregistrerecran("Feuille1", [this] {
-            struct Bidon : Ecran {};
-            ++ouvertures["Feuille1"];
-            return std::make_unique<Bidon>();
-        });
+        EcranRapport::SetUp();
         enregistrerecran("Feuille4", [this] {
             struct Bidon : Ecran {};
             ++ouvertures["Feuille4"];
             leconjouee = etat.leconcourante;
             return std::make_unique<Bidon>();
         });
-        creerfenetreprincipale().fenetre.afficher();
-    }
-    void TearDown() override {
-        imprimerverspdf("");
-        remplacerdialogues({});
-        pausesinstantanees(false);
-        nettoyerprogramme();
     }
 
     std::string ecrireeleve(const Eleve& e) {

@@ -4,6 +4,7 @@
 // page, the landscape page printed, the export and the ways out.
 #include "admin/archive.h"
 #include "clavier.h"
+#include "ecranrapport.h"
 #include "core/MDI1.h"
 #include "core/etat.h"
 #include "core/registre.h"
@@ -50,39 +51,10 @@ Etat fiche(const std::string& prenom, const std::string& nom,
     return e;
 }
 
-struct Tableau : ::testing::Test {
-    DossierTemporaire dossier;
-    MessagesEnregistres messages;
-    std::map<std::string, int> ouvertures;
-    std::vector<int> demandes;
-    std::string groupe;
-
+struct Tableau : EcranRapport {
     void SetUp() override {
-        simulerecran({1024, 768, 15});
-        pausesinstantanees(true);
-        etat = Etat{};
-        initialiseretat();
-        etat.critere = 2;
-        etat.dossiereleves = dossier.chemin + "ELEVES" + s;
-        groupe = etat.dossiereleves + "qdr#07" + s;
-        viderregistre();
+        EcranRapport::SetUp();
         enregistrerecran("tableauclasse", [] { return std::make_unique<tableauclasse>(); });
-        enregistrerecran("resultat", [] { return std::make_unique<resultat>(); });
-        enregistrerecran("Feuille1", [this] {
-            struct Bidon : Ecran {};
-            ++ouvertures["Feuille1"];
-            return std::make_unique<Bidon>();
-        });
-        enregistrerecran("inscription", [this] {
-            struct Inscription : Ecran {
-                std::vector<int>* d;
-                void demande(int code) override { d->push_back(code); }
-            };
-            auto e = std::make_unique<Inscription>();
-            e->d = &demandes;
-            return e;
-        });
-        creerfenetreprincipale().fenetre.afficher();
 
         // ZOÉ MARTIN failed her last two lessons; LUC BLANC did well and ANNE
         // ARNAUD too, but she has not worked for weeks.
@@ -111,12 +83,6 @@ struct Tableau : ::testing::Test {
         lignes.push_back(lignejournal(l));
         dossier.ecrire(groupe.substr(dossier.chemin.size()) + "journal.txt",
                        ajouterjournal("", lignes));
-    }
-    void TearDown() override {
-        imprimerverspdf("");
-        remplacerdialogues({});
-        pausesinstantanees(false);
-        nettoyerprogramme();
     }
     static std::string nomfichier(const std::string& prenom, const std::string& nom) {
         return calculernomfichier(cp1252(prenom), cp1252(nom)).nom;
