@@ -70,6 +70,14 @@ struct EcranPassage : EcranGestion<passagegroupes> {
         l.note = 85;
         ecrirejournal(groupe(g), l);
     }
+    // The pupil at work on another computer: his copy read his file (path in
+    // group g) into etat, which is returned as that copy holds it.
+    Etat autravail(int g, const std::string& fichier) {
+        lireeleve(groupe(g) + fichier, 0);
+        etat.fichiereleve = groupe(g) + fichier;
+        etat.dossiergroupe = groupe(g);
+        return etat;
+    }
 };
 } // namespace
 
@@ -77,12 +85,9 @@ TEST_F(EcranPassage, ChaqueGroupePasseAvecSesResultatsEtSonJournal) {
     eleve(3, "ANNE", "ROY", 12);
     eleve(3, "LÉO", "ROY", 13);
     eleve(4, "ZOÉ", "MARTIN", 14);
-    // ANNE works on another computer meanwhile: her copy read her file.
+    // ANNE works on another computer meanwhile.
     const std::string anne = groupe(3) + calculernomfichier("ANNE", "ROY").nom;
-    lireeleve(anne, 0);
-    etat.fichiereleve = anne;
-    etat.dossiergroupe = groupe(3);
-    const Etat copie = etat;
+    const Etat copie = autravail(3, calculernomfichier("ANNE", "ROY").nom);
     passagegroupes& s = ouvrir();
     ASSERT_EQ(s.Liste1.nombre(), 2);
     EXPECT_EQ(utf8(s.Liste1.element(0)), "L'élève du groupe 4 passe dans le groupe 5.");
@@ -174,12 +179,9 @@ TEST_F(EcranPassage, LAnneeVaDansUneArchiveEtLesGroupesRepartentVides) {
     eleve(4, "ZOÉ", "MARTIN", 14);
     // A file of group 4 that is not a pupil's is not the program's to move.
     ecrirefichier(groupe(4) + "notes.doc", "pas une fiche");
-    // ANNE works on another computer meanwhile: her copy read her file.
+    // ANNE works on another computer meanwhile.
     const std::string anne = groupe(3) + calculernomfichier("ANNE", "ROY").nom;
-    lireeleve(anne, 0);
-    etat.fichiereleve = anne;
-    etat.dossiergroupe = groupe(3);
-    const Etat copie = etat;
+    const Etat copie = autravail(3, calculernomfichier("ANNE", "ROY").nom);
     passagegroupes& s = ouvrir();
     const Jour j = *lirejourfrancais(datedujour());
     const std::string nom = nomarchive({j, 1});
@@ -257,9 +259,7 @@ TEST_F(EcranPassage, UneNoteDeGroupeNeMeneQuAuDossierDesEleves) {
     // followed.
     eleve(3, "ANNE", "ROY", 12);
     const std::string anne = groupe(3) + calculernomfichier("ANNE", "ROY").nom;
-    lireeleve(anne, 0);
-    etat.fichiereleve = anne;
-    const Etat copie = etat;
+    const Etat copie = autravail(3, calculernomfichier("ANNE", "ROY").nom);
     creerdossier(dossier.chemin + "ailleurs");
     creerdossier(dossier.chemin + "ailleurs" + separateur + "qdr#03");
     std::string c;
@@ -295,9 +295,7 @@ TEST_F(EcranPassage, UnEleveRevenuDansSonGroupeSuitSonGroupeALArchive) {
     std::string erreur;
     ASSERT_EQ(deplacereleves(eleves, 3, 4, {anne}, erreur), 1);
     ASSERT_EQ(deplacereleves(eleves, 4, 3, {anne}, erreur), 1);
-    lireeleve(groupe(3) + anne.fichier, 0);
-    etat.fichiereleve = groupe(3) + anne.fichier;
-    const Etat copie = etat;
+    const Etat copie = autravail(3, anne.fichier);
     const Archivage a = archiverannee(eleves, {2026, 12, 17});
     ASSERT_EQ(a.groupes.size(), 2u);
     etat = copie;
