@@ -25,15 +25,7 @@ using namespace fenetrex;
 using namespace std::chrono_literals;
 
 std::string textepdf(const fs::path& pdf) {
-    std::string r;
-    if (FILE* f = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
-        char bloc[4096];
-        size_t n;
-        while ((n = fread(bloc, 1, sizeof bloc, f)) > 0)
-            r.append(bloc, n);
-        pclose(f);
-    }
-    return r;
+    return sortiecommande("pdftotext -layout '" + pdf.string() + "' -");
 }
 
 // The PDF files of a folder, oldest first (their names carry the time).
@@ -99,29 +91,29 @@ TEST_F(GuideReel, TheGuideTakesTheKeyboardAndEachOptionPrintsItsDocument) {
     EXPECT_EQ(guide.rfind("Bonjour QUADRIVEL", 0), 0u) << guide.substr(0, 200);
     EXPECT_NE(guide.find("1. POUR LES ÉLÈVES"), std::string::npos);
 
+    // The option at the design height haut loaded by a click, then printed
+    // (the printing takes up to attente); the text of the n-th PDF.
+    const auto imprimeroption = [&](double haut, std::chrono::milliseconds attente,
+                                    size_t n) -> std::string {
+        x.clic(px(7440 + 400), py(haut + 187));
+        std::this_thread::sleep_for(1200ms);
+        x.clic(px(7560 + 667), py(3960 + 187)); // "Imprimer"
+        std::this_thread::sleep_for(attente);
+        x.entree();
+        fichiers = attendrepdf(n);
+        return fichiers.size() == n ? textepdf(fichiers[n - 1]) : "";
+    };
     // A click on "Annexe 2" loads it; printed, it is the annex. The file name
     // carries the second: the next print must not take the same name.
-    x.clic(px(7440 + 400), py(2040 + 187));
-    std::this_thread::sleep_for(1200ms);
-    x.clic(px(7560 + 667), py(3960 + 187));
-    std::this_thread::sleep_for(1s);
-    x.entree();
-    fichiers = attendrepdf(2);
+    const std::string annexe = imprimeroption(2040, 1s, 2);
     ASSERT_EQ(fichiers.size(), 2u);
-    const std::string annexe = textepdf(fichiers[1]);
     EXPECT_EQ(annexe.rfind("ANNEXE 2", 0), 0u) << annexe.substr(0, 200);
     EXPECT_NE(annexe.find("LES LEÇONS LIVRÉES"), std::string::npos);
 
     // "Corrigé", the fourth option, loads the corrigé of the shipped lessons;
     // printed, it is some hundred pages that begin with it.
-    x.clic(px(7440 + 400), py(3000 + 187));
-    std::this_thread::sleep_for(1200ms);
-    x.clic(px(7560 + 667), py(3960 + 187));
-    std::this_thread::sleep_for(8s);
-    x.entree();
-    fichiers = attendrepdf(3);
+    const std::string corrige = imprimeroption(3000, 8s, 3);
     ASSERT_EQ(fichiers.size(), 3u);
-    const std::string corrige = textepdf(fichiers[2]);
     EXPECT_EQ(corrige.rfind("CORRIGÉ", 0), 0u) << corrige.substr(0, 200);
     EXPECT_NE(corrige.find("Leçon 27 (CM1)"), std::string::npos);
     if (HasFailure()) x.photo(utf8(dossier.chemin) + "guide.png");
