@@ -153,40 +153,46 @@ void BM_ecole(benchmark::State& s) {
 }
 BENCHMARK(BM_ecole)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_archivage(benchmark::State& s) {
+// Times change on a school of that many groups made afresh for each run
+// (neither its making nor its removal timed); change says whether it did all.
+template <class Change>
+void surecoleneuve(benchmark::State& s, int groupes, Change change, const char* echec) {
     initialiseretat();
     for (auto _ : s) {
         s.PauseTiming();
-        auto ecole = std::make_unique<Ecole>(99);
+        auto ecole = std::make_unique<Ecole>(groupes);
         etat.dossiereleves = ecole->d.chemin;
         s.ResumeTiming();
-        const Archivage a = archiverannee(ecole->d.chemin, {2026, 12, 17});
-        s.PauseTiming(); // the fixture's removal is not the archive's
-        int eleves = 0;
-        for (const GroupeArchive& g : a.groupes)
-            eleves += g.eleves;
-        if (eleves != 99 * 40) s.SkipWithError("not every pupil archived");
+        const bool fait = change(ecole->d.chemin);
+        s.PauseTiming();
+        if (!fait) s.SkipWithError(echec);
         ecole.reset();
         s.ResumeTiming();
     }
+}
+
+void BM_archivage(benchmark::State& s) {
+    surecoleneuve(
+        s, 99,
+        [](const std::string& eleves) {
+            int n = 0;
+            for (const GroupeArchive& g : archiverannee(eleves, {2026, 12, 17}).groupes)
+                n += g.eleves;
+            return n == 99 * 40;
+        },
+        "not every pupil archived");
     s.SetItemsProcessed(99 * 40 * s.iterations());
 }
 BENCHMARK(BM_archivage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_passagegroupe(benchmark::State& s) {
-    initialiseretat();
-    for (auto _ : s) {
-        s.PauseTiming();
-        auto ecole = std::make_unique<Ecole>(1);
-        etat.dossiereleves = ecole->d.chemin;
-        std::string erreur;
-        s.ResumeTiming();
-        const int n = passer(ecole->d.chemin, {0, 1, 40}, erreur);
-        s.PauseTiming();
-        if (n != 40) s.SkipWithError("not every pupil moved");
-        ecole.reset();
-        s.ResumeTiming();
-    }
+    surecoleneuve(
+        s, 1,
+        [](const std::string& eleves) {
+            std::string erreur;
+            return passer(eleves, {0, 1, 40}, erreur) == 40;
+        },
+        "not every pupil moved");
 }
 BENCHMARK(BM_passagegroupe)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

@@ -1,9 +1,9 @@
 // The class list brought from the school's records: what a teacher waits for
 // between choosing the file and seeing the preview of 40 pupils (budget 50 ms),
-// and for « Importer » to write them (budget 2 s from a local disk); and the
-// end-of-year passage of a group of 40.
+// and for « Importer » to write them (budget 2 s from a local disk). The
+// end-of-year passage of a group is timed with the class's benchmarks, on a
+// group with a year's journal.
 #include "admin/importation.h"
-#include "admin/passage.h"
 #include "core/etat.h"
 #include "dossier.h"
 #include "platform/fichiers.h"
@@ -50,22 +50,6 @@ void BM_importer(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_importer)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-void BM_passage(benchmark::State& s) {
-    const std::string f = liste();
-    initialiseretat();
-    for (auto _ : s) {
-        s.PauseTiming();
-        DossierBanc d;
-        etat.dossiereleves = d.chemin;
-        ListeImport l = lireimport(f, {});
-        importer(l, d.chemin + "qdr#03" + separateur, 0);
-        std::string erreur;
-        s.ResumeTiming();
-        if (passer(d.chemin, {3, 4, 40}, erreur) != 40) s.SkipWithError("not 40");
-    }
-}
-BENCHMARK(BM_passage)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace
 
 int main(int argc, char** argv) {
