@@ -181,6 +181,7 @@ void tableauclasse::remplirgroupes(int choisi) {
         Groupes.ajouter(std::to_string(j));
     }
     groupe = -1;
+    lu = {};
     classe = {};
     if (!groupes.empty()) Groupes.indexliste(i);
     Groupes.onchange = std::move(change);
@@ -216,7 +217,11 @@ void tableauclasse::Annees_change() {
 }
 
 void tableauclasse::chargergroupe() {
-    const DossierClasse d = lireclasse(dossiergroupe);
+    lu = lireclasse(dossiergroupe);
+    calculer();
+}
+
+void tableauclasse::calculer() {
     std::vector<Colonne> colonnes;
     if (Vue[1].valeur()) {
         const int s = std::max(0, Sequences.indexliste()) + 1;
@@ -227,7 +232,7 @@ void tableauclasse::chargergroupe() {
         for (size_t j = 0; j < colonnes.size(); ++j)
             colonnes[j].titre = cp1252(themescourts[j]);
     }
-    classe = calculerclasse(d.eleves, d.journal, std::move(colonnes), etat.critere, aujourdhui);
+    classe = calculerclasse(lu.eleves, lu.journal, std::move(colonnes), etat.critere, aujourdhui);
     selection = std::clamp(selection, 0, std::max(0, static_cast<int>(classe.lignes.size()) - 1));
     premierecolonne = 0;
 }
@@ -251,14 +256,14 @@ void tableauclasse::Vue_clic(int index) {
     Vue[1].valeur(index == 1);
     Sequences.actif(index == 1);
     if (groupe < 0) return;
-    chargergroupe();
+    calculer();
     dessiner();
 }
 
 void tableauclasse::Sequences_change() {
     if (lecture) return;
     if (Vue[1].valeur() && groupe >= 0) {
-        chargergroupe();
+        calculer();
         dessiner();
     }
 }

@@ -74,6 +74,7 @@ class tableauclasse : public Ecran {
     std::vector<int> groupes;   // the group of each entry of Groupes
     std::string dossiergroupe;  // the group shown, ends with the separator
     int groupe = -1;
+    DossierClasse lu; // the group's pupils and journal as read when it was chosen
     Classe classe;
     int selection = 0;          // row chosen, 0-based
     int premiere = 0;           // first row shown
@@ -97,7 +98,8 @@ class tableauclasse : public Ecran {
     int16_t groupeavant = 0;
     std::string dossieravant;
     void remplirgroupes(int choisi);
-    void chargergroupe();
+    void chargergroupe(); // reads the group, then calculer
+    void calculer();      // the table from what was read, for the columns chosen
     void chargerecole();
     void dessiner();
     void dessinerclasse();
