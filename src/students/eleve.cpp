@@ -324,11 +324,12 @@ std::string cheminrenvoi(const std::string& chemin) {
            chemin.substr(s + 1);
 }
 
-// The group's note of a pupil's file path: ".renvoi.qdr#07" beside his group.
-std::string cheminrenvoigroupe(const std::string& chemin) {
-    const std::string r = cheminrenvoi(chemin);
-    const size_t p = r.rfind('.', r.size() - nomcourt(chemin).size() - 1);
-    return r.empty() || p == std::string::npos ? "" : r.substr(0, p);
+// The note of a whole group: ".renvoi.qdr#07" beside its folder (given
+// without the final separator).
+std::string cheminrenvoigroupe(const std::string& dossier) {
+    const size_t g = dossier.rfind(separateur);
+    if (g == std::string::npos || g + 1 == dossier.size()) return "";
+    return dossier.substr(0, g + 1) + ".renvoi." + dossier.substr(g + 1);
 }
 
 bool nomsimple(const std::string& n) {
@@ -381,7 +382,7 @@ Suite suivre(const std::string& chemin) {
         const auto l = lignes(note);
         const std::string d = dossiernote(l[0]);
         if (!d.empty() && nomsimple(l[1])) return {eleves + d + separateur + l[1], true};
-    } else if (lirefichier(cheminrenvoigroupe(chemin), note)) {
+    } else if (lirefichier(cheminrenvoigroupe(chemin.substr(0, s)), note)) {
         const std::string d = dossiernote(lignes(note)[0]);
         if (!d.empty()) return {eleves + d + separateur + chemin.substr(s + 1), false};
     }
@@ -575,8 +576,8 @@ Sauvegarde archivereleve(const std::string& ancien, const std::string& nouveau) 
 }
 
 bool noterdepartgroupe(const std::string& dossiergroupe, const std::string& nouveau) {
-    // The note's name is that of a pupil's note without the file name.
-    const std::string r = cheminrenvoigroupe(dossiergroupe + "x");
+    if (dossiergroupe.size() < 2) return false;
+    const std::string r = cheminrenvoigroupe(dossiergroupe.substr(0, dossiergroupe.size() - 1));
     const size_t g = dossiergroupe.rfind(separateur, dossiergroupe.size() - 2);
     if (r.empty() || g == std::string::npos) return false;
     const std::string d = textenote(dossiergroupe.substr(0, g + 1), nouveau);
