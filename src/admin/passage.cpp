@@ -8,7 +8,6 @@
 #include "students/eleve.h"
 #include "students/journal.h"
 
-
 PlanPassage planpassage(const std::map<int, int>& groupes, int decalage) {
     PlanPassage p;
     if (decalage < 1 || decalage > 9) {

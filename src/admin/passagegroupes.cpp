@@ -50,6 +50,7 @@ passagegroupes::passagegroupes()
     fenetre.apercutouches(true);
     fenetre.ontouchebas = [this](int& code, int maj) { touchebas(code, maj); };
     fenetre.afficher();
+    effectifs = groupeseleves(etat.dossiereleves);
     Decalage_change();
     Decalage.focus();
 }
@@ -59,7 +60,7 @@ passagegroupes::~passagegroupes() = default;
 void passagegroupes::Decalage_change() {
     if (enroute) return;
     const std::string t = filtrerchiffres(Decalage.texte());
-    plan = planpassage(groupeseleves(etat.dossiereleves), t.empty() ? 0 : t[0] - '0');
+    plan = planpassage(effectifs, t.empty() ? 0 : t[0] - '0');
     Liste1.vider();
     for (const Passage& p : plan.etapes)
         Liste1.ajouter(textepassage(p));
@@ -103,6 +104,7 @@ void passagegroupes::Commande1_clic() {
                        cp1252(n > 1 ? " élèves passés." : " élève passé."));
         if (!erreur.empty()) break;
     }
+    effectifs = groupeseleves(etat.dossiereleves);
     enroute = false;
     Commande2.actif(true);
     Commande3.actif(true);
@@ -125,7 +127,8 @@ void passagegroupes::Commande2_clic() {
 void passagegroupes::Commande3_clic() {
     if (enroute) return;
     int groupes = 0, eleves = 0;
-    for (const auto& [g, n] : groupeseleves(etat.dossiereleves)) {
+    effectifs = groupeseleves(etat.dossiereleves);
+    for (const auto& [g, n] : effectifs) {
         groupes += n > 0;
         eleves += n;
     }
@@ -201,6 +204,7 @@ void passagegroupes::Commande3_clic() {
                                        "recommençant.")));
     // What the list showed to do is done or undone: the plan waits for the
     // next number typed.
+    effectifs = groupeseleves(etat.dossiereleves);
     plan.etapes.clear();
     Commande1.actif(false);
     Commande1.pardefaut(false);

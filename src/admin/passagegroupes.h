@@ -29,6 +29,9 @@ class passagegroupes : public Ecran {
     ZoneTexte Decalage;
     Liste Liste1;
     Bouton Commande1, Commande2, Commande3;
+    // The pupils of each group, read when the screen opens and after each
+    // passage or archive: the number typed only makes the plan again.
+    std::map<int, int> effectifs;
     PlanPassage plan;
     bool enroute = false; // the year is being archived: the screen waits
 };
