@@ -112,8 +112,7 @@ void changementgroupe::Commande1_clic() {
         refus = cp1252("Écrire le numéro du groupe où ils vont (0 à 99).");
     else if (vers == groupe)
         refus = cp1252("Ils sont déjà dans le groupe ") + std::to_string(vers) + ".";
-    else if (const int la = compterfichiersgroupe(etat.dossiereleves +
-                                                  nomdossiergroupe(std::to_string(vers)));
+    else if (const int la = compterfichiersgroupe(dossierdugroupe(etat.dossiereleves, vers));
              la + static_cast<int>(choisis.size()) > maxelevesgroupe)
         refus = cp1252("Le groupe ") + std::to_string(vers) + " a " + std::to_string(la) +
                 cp1252(" élèves : il ne peut en recevoir que ") +
