@@ -78,6 +78,13 @@ struct EcranPassage : EcranGestion<passagegroupes> {
         etat.dossiergroupe = groupe(g);
         return etat;
     }
+    // That copy ends lesson 20 and saves the pupil as the program does.
+    void finitlecon(const Etat& copie) {
+        etat = copie;
+        etat.etatlecons[19] = static_cast<char>(48 + 90);
+        messages.vus.clear();
+        sauvereleve(etat.fichiereleve);
+    }
 };
 } // namespace
 
@@ -116,10 +123,7 @@ TEST_F(EcranPassage, ChaqueGroupePasseAvecSesResultatsEtSonJournal) {
 
     // ANNE's lesson ends on her computer: her work reaches her new group, and
     // she is told where it went.
-    etat = copie;
-    etat.etatlecons[19] = static_cast<char>(48 + 90);
-    messages.vus.clear();
-    sauvereleve(etat.fichiereleve); // as the program calls it
+    finitlecon(copie);
     ASSERT_EQ(messages.vus.size(), 1u);
     EXPECT_EQ(utf8(messages.vus[0].texte),
               "Ton enseignant t'a fait passer dans le groupe 4. Ton travail y est enregistré.\r\n"
@@ -227,10 +231,7 @@ TEST_F(EcranPassage, LAnneeVaDansUneArchiveEtLesGroupesRepartentVides) {
 
     // ANNE's lesson ends on her computer: her work reaches the archive, and
     // she is told where it went and that she is to be registered again.
-    etat = copie;
-    etat.etatlecons[19] = static_cast<char>(48 + 90);
-    messages.vus.clear();
-    sauvereleve(etat.fichiereleve); // as the program calls it
+    finitlecon(copie);
     ASSERT_EQ(messages.vus.size(), 1u);
     EXPECT_EQ(utf8(messages.vus[0].texte),
               "Ton enseignant a rangé le travail de l'année dans l'archive du " + datedujour() +
